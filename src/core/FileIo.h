@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
+
+// Writes a file so that it is either fully replaced or left as it was: the bytes go to a
+// temporary file in the same folder, are flushed to disk, and the temporary file is renamed
+// over the target. On failure `error` says why and no temporary file is left behind.
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+
+}  // namespace velmor

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+struct FolderEntry {
+  std::string name;
+  bool isFolder = false;
+};
+
+// The entries of a folder ("." and ".." left out), sorted by name without regard to case
+// (ties by the exact bytes, so the order is always the same). Empty when the folder cannot
+// be read.
+std::vector<FolderEntry> ListFolder(const std::string& folder);
+
+// True when a file or folder exists at `path` (a dangling link counts as existing).
+bool PathExists(const std::string& path);
+bool IsFolder(const std::string& path);
+
+// Case-insensitive match of a name against a pattern with "*" and "?".
+bool MatchesPattern(const std::string& name, const std::string& pattern);
+
+// The folder that holds the running program, ending in "/".
+std::string ProgramFolder();
+// Where the template library lives: $VELMOR_DATA_DIR, else $XDG_DATA_HOME/velmor, else
+// ~/.local/share/velmor; ending in "/".
+std::string DataFolder();
+
+}  // namespace velmor

@@ -1,0 +1,54 @@
+#include "core/FolderListing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "TempDir.h"
+
+namespace velmor {
+namespace {
+
+TEST(FolderListing, SortsByNameWithoutRegardToCaseAndMarksFolders) {
+  test::TempDir dir;
+  dir.write("b.jpg", "x");
+  dir.write("A.png", "x");
+  dir.write("c/inner.txt", "x");
+  dir.write("a.gif", "x");
+  auto entries = ListFolder(dir.path());
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].name, "a.gif");
+  EXPECT_EQ(entries[1].name, "A.png");
+  EXPECT_EQ(entries[2].name, "b.jpg");
+  EXPECT_EQ(entries[3].name, "c");
+  EXPECT_TRUE(entries[3].isFolder);
+  EXPECT_FALSE(entries[0].isFolder);
+  EXPECT_TRUE(ListFolder(dir.file("missing")).empty());
+}
+
+TEST(FolderListing, ExistenceAndPatterns) {
+  test::TempDir dir;
+  EXPECT_TRUE(PathExists(dir.write("x.htm", "")));
+  EXPECT_TRUE(IsFolder(dir.path()));
+  EXPECT_FALSE(PathExists(dir.file("nope")));
+  EXPECT_FALSE(PathExists(""));
+  EXPECT_TRUE(MatchesPattern("Template.HTML", "template.*"));
+  EXPECT_TRUE(MatchesPattern("a.b", "*.*"));
+  EXPECT_FALSE(MatchesPattern("template", "template.*"));
+  EXPECT_TRUE(MatchesPattern("x1y", "x?y"));
+}
+
+TEST(FolderListing, DataFolderFollowsTheEnvironment) {
+  setenv("VELMOR_DATA_DIR", "/tmp/velmor-data", 1);
+  EXPECT_EQ(DataFolder(), "/tmp/velmor-data/");
+  unsetenv("VELMOR_DATA_DIR");
+  setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+  EXPECT_EQ(DataFolder(), "/tmp/xdg/velmor/");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(ProgramFolder().back(), '/');
+  EXPECT_TRUE(IsFolder(ProgramFolder()));
+}
+
+}  // namespace
+}  // namespace velmor
