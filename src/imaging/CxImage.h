@@ -1,0 +1,123 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmor {
+
+// Picture format codes; 0 means unsupported.
+enum ImageFormat : int {
+  kFormatUnknown = 0,
+  kFormatBmp = 1,
+  kFormatGif = 2,
+  kFormatJpeg = 3,
+  kFormatPng = 4,
+  kFormatIco = 5,
+  kFormatTiff = 6,
+  kFormatTga = 7,
+  kFormatPcx = 8,
+  kFormatWbmp = 9,
+  kFormatWmf = 10,
+  kFormatJp2 = 11,
+  kFormatJpc = 12,
+  kFormatPgx = 13,
+  kFormatPnm = 14,
+  kFormatRas = 15,
+};
+
+struct PixelColor {
+  uint8_t red = 0;
+  uint8_t green = 0;
+  uint8_t blue = 0;
+  uint8_t alpha = 255;
+  bool operator==(const PixelColor&) const = default;
+};
+
+// How Draw stretches a picture into a box of the target.
+enum class StretchMode {
+  Nearest,    // each target pixel takes the nearest source pixel ("colour on colour")
+  Averaging,  // each target pixel averages the source area it covers ("halftone")
+};
+
+// A picture held by value (copies are deep). Either a colour picture, 8 bits per channel with
+// an optional alpha channel, or a palette picture of up to 256 colours with one index per
+// pixel (and, as colour pictures, an optional alpha channel). Rows run from the top (y = 0)
+// down. An empty picture has width and height 0.
+class CxImage {
+ public:
+  // Pictures larger than this are refused by every decoder and by Create.
+  static constexpr uint64_t kMaxPixels = uint64_t{1} << 28;
+  static constexpr uint32_t kMaxSide = 65535;
+  static bool SizeAllowed(uint64_t width, uint64_t height);
+
+  CxImage() = default;
+  void Copy(const CxImage& other) { *this = other; }
+
+  // A black colour picture; false (and empty) when the size is not allowed.
+  bool Create(int width, int height, bool withAlpha = false);
+  // A palette picture with every index 0.
+  bool CreatePalette(int width, int height, const std::vector<PixelColor>& palette, bool withAlpha = false);
+  void Destroy();
+  bool IsValid() const { return width_ > 0 && height_ > 0; }
+
+  // Reading and writing by format code. Load fails (false, empty picture) on a missing file,
+  // an unknown code, malformed or truncated data or a size over the budget. Save writes
+  // through a temporary file renamed over the target, so a failed save leaves no half file.
+  bool Load(const std::string& path, int format);
+  bool Save(const std::string& path, int format) const;
+  bool Decode(const uint8_t* data, size_t size, int format);
+  bool Encode(std::vector<uint8_t>& out, int format) const;
+  void SetJpegQuality(int quality);  // 0 to 100, for the next JPEG save
+  int GetJpegQuality() const { return jpegQuality_; }
+
+  // Turns the picture into a palette picture of at most 2^bpp colours (bpp 8 for GIF).
+  bool DecreaseBpp(int bpp, bool errorDiffusion);
+
+  int GetWidth() const { return width_; }
+  int GetHeight() const { return height_; }
+  bool IsPalette() const { return !palette_.empty(); }
+
+  // method 0: area average when a colour picture shrinks in both directions, bilinear
+  // otherwise; method 1: nearest pixel.
+  bool Resample(int width, int height, int method);
+  // Multiples of 90 degrees, positive turns counter-clockwise; exact pixel moves.
+  bool Rotate(float angle);
+
+  bool Light(int brightness, int contrast);
+  bool Colorize(uint8_t hue, uint8_t saturation);
+  bool Repair(float radius = 0.25f, int iterations = 1, int colorSpace = 0);
+  // kernel holds size * size values, row by row.
+  bool Filter(const int32_t* kernel, int size, int divisor, int offset);
+
+  void SetPixelColor(int x, int y, PixelColor color, bool setAlpha = false);
+  PixelColor GetPixelColor(int x, int y) const;  // alpha is 255 without an alpha channel
+  bool AlphaIsValid() const { return !alpha_.empty(); }
+  void AlphaCreate();  // an opaque alpha channel
+  void AlphaDelete();
+
+  // Draws this picture stretched into the box (x, y, width, height) of `target`, which stands
+  // for a device context; parts outside the target are clipped. Alpha is not blended.
+  void Draw(CxImage& target, int x, int y, int width, int height, StretchMode mode) const;
+
+  // Raw access for codecs and the windows. Colour pictures: 3 bytes (R, G, B) per pixel;
+  // palette pictures: 1 index byte per pixel. Rows are packed (stride = width * 3 or width).
+  uint8_t* Bits() { return pixels_.data(); }
+  const uint8_t* Bits() const { return pixels_.data(); }
+  uint8_t* AlphaBits() { return alpha_.empty() ? nullptr : alpha_.data(); }
+  const uint8_t* AlphaBits() const { return alpha_.empty() ? nullptr : alpha_.data(); }
+  const std::vector<PixelColor>& Palette() const { return palette_; }
+  void SetPalette(const std::vector<PixelColor>& palette);
+  // The whole picture as R, G, B, A bytes, top row first; and back.
+  std::vector<uint8_t> ToRgba() const;
+  bool FromRgba(int width, int height, const uint8_t* rgba, bool withAlpha);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> pixels_;
+  std::vector<uint8_t> alpha_;
+  std::vector<PixelColor> palette_;
+  int jpegQuality_ = 90;
+};
+
+}  // namespace velmor
