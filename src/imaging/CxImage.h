@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,6 +113,14 @@ class CxImage {
   bool FromRgba(int width, int height, const uint8_t* rgba, bool withAlpha);
 
  private:
+  size_t PixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
+  // The palette padded with black to 256 entries, so that any index byte can be looked up.
+  std::array<PixelColor, 256> PaletteTable() const;
+  // The index of the palette colour nearest to `color` (least squared distance, first wins).
+  uint8_t NearestIndex(PixelColor color) const;
+  // Turns a palette picture into a colour picture of the same look; alpha is kept.
+  void ConvertToColor();
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint8_t> pixels_;
