@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/CTRenamer.h"
+
+namespace velmor {
+
+class Prompter;
+
+// Position and total of a run, for a progress bar: (0, total) first, then (i, total) after
+// the file at position i.
+using RenameProgress = std::function<void(int position, int total)>;
+
+// The check behind "Go!": an unknown slot type is "Wrong type of name declaration" here,
+// the rest as the designer checks it.
+PatternVerdict ValidateForRename(const CTRenamer& pattern);
+
+// Renames every file of `folder` (not its subfolders) after `pattern`, in the order of the
+// sorted listing; file i gets the counters start + i * increment, and the pattern's start
+// values are the same afterwards. A rename never replaces an existing file: a clash, like
+// any other failure, leaves that file as it was and is not counted. Tells
+// "Folder Name must be filled" for an empty folder text, and "Files renamed : N" after a
+// run over at least one file. Returns the number of files renamed.
+int RenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, const RenameProgress& progress);
+
+// "Go!": the check, told or asked through `prompter`, then the run. -1 when the check stops it.
+int GoRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, const RenameProgress& progress);
+
+struct PlannedRename {
+  std::string oldName;
+  std::string newName;
+  bool wouldRename = false;  // false where the run would fail: the name is taken or is no file name
+};
+
+// The dry run: what RenameFolder would do, file by file, without renaming anything. Names
+// made from "random" are drawn afresh, so a later run gives different ones. Tells
+// "Folder Name must be filled" for an empty folder text.
+std::vector<PlannedRename> PlanRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter);
+
+// Renames `from` to `to` unless something exists at `to` already. Uses renameat2 with
+// RENAME_NOREPLACE, or RenameByLinking where the file system does not support that flag.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+// link() then unlink(): link() refuses an existing target, so nothing is ever replaced.
+bool RenameByLinking(const std::string& from, const std::string& to);
+
+}  // namespace velmor
