@@ -1,0 +1,136 @@
+#include "library/LibraryActions.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "core/FileIo.h"
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+#include "core/Prompter.h"
+#include "library/CTTempLibrary.h"
+#include "library/TemplateFolders.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr const char* kContentTag = "<velmor_fa>";
+constexpr const char* kTitleTag = "<album_title>";
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsHtmlExtension(const std::string& extension) {
+  const std::string lower = LowerCase(extension);
+  return lower == "htm" || lower == "html";
+}
+
+}  // namespace
+
+std::string TemplateCandidate::TemplatePath() const { return JoinPath(folderPath, templateFile); }
+
+bool TemplateFileHasTag(const std::string& path, const std::string& tag) {
+  std::vector<uint8_t> bytes;
+  if (!IsRegularFile(path) || !ReadFileBytes(path, bytes)) return false;
+  return LowerCase(std::string(bytes.begin(), bytes.end())).find(tag) != std::string::npos;
+}
+
+bool InspectTemplateFolder(const std::string& folder, TemplateCandidate& candidate, Prompter& prompter) {
+  const auto entries = ListFolder(folder);
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [](const FolderEntry& entry) { return MatchesPattern(entry.name, "template.*"); });
+  if (found == entries.end()) {
+    prompter.tell(kNoTemplateFileMessage, kLibraryCaption, PromptIcon::Warning);
+    return false;
+  }
+  const std::string extension = ExtensionOf(found->name);
+  if (!IsHtmlExtension(extension)) {
+    prompter.tell(kWrongExtensionMessage, kLibraryCaption, PromptIcon::Warning);
+    return false;
+  }
+  TemplateCandidate inspected;
+  inspected.folderPath = folder;
+  inspected.templateFile = found->name;
+  if (!TemplateFileHasTag(inspected.TemplatePath(), kContentTag)) {
+    prompter.tell(kNoTagMessage, kLibraryCaption, PromptIcon::Warning);
+    return false;
+  }
+  inspected.hasAlbumTitle = TemplateFileHasTag(inspected.TemplatePath(), kTitleTag);
+  inspected.hasLargePreview = TemplateFileHasTag(JoinPath(folder, "largepreview." + extension), kContentTag);
+  candidate = inspected;
+  return true;
+}
+
+CxImage MakePreviewPicture(const CxImage& rendering) {
+  constexpr int side = CTTempPrevData::kSide;
+  CxImage picture;
+  if (rendering.IsValid()) {
+    picture.Copy(rendering);
+    if ((picture.GetWidth() == side && picture.GetHeight() == side) || picture.Resample(side, side, 0)) {
+      return picture;
+    }
+  }
+  picture.Create(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) picture.SetPixelColor(x, y, PixelColor{236, 236, 236, 255});
+  }
+  return picture;
+}
+
+bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
+                     const CxImage& rendering, std::string& error) {
+  const std::string folder = library.TemplateFolder(templateName);
+  std::error_code made;
+  std::filesystem::create_directories(library.LibraryFolderPath(), made);
+  if (::mkdir(folder.c_str(), 0777) != 0) {
+    error = "Cannot create the template folder " + folder + ": " + std::strerror(errno);
+    return false;
+  }
+  CTTempPrevData preview;
+  preview.hasAlbumTitle = candidate.hasAlbumTitle;
+  preview.hasLargePreview = candidate.hasLargePreview;
+  preview.picture = MakePreviewPicture(rendering);
+  library.AddEntry(preview, templateName, candidate.templateFile);
+  CopyTemplateFolder(candidate.folderPath, folder, false);
+  return true;
+}
+
+bool AddTemplateToLibrary(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
+                          const CxImage& rendering, Prompter& prompter) {
+  if (candidate.folderPath.empty() || !IsSafeTemplateName(templateName) || library.Find(templateName) >= 0 ||
+      PathExists(library.TemplateFolder(templateName))) {
+    prompter.tell(kFieldsNotFilledMessage, kLibraryCaption, PromptIcon::Warning);
+    return false;
+  }
+  std::string error;
+  if (!InstallTemplate(library, candidate, templateName, rendering, error)) {
+    prompter.tell(error, kLibraryCaption, PromptIcon::Error);
+    return false;
+  }
+  if (!library.SaveLibraryIndex(error)) prompter.tell(error, kLibraryCaption, PromptIcon::Error);
+  return true;
+}
+
+bool RemoveTemplateFromLibrary(CTTempLibrary& library, int index, Prompter& prompter) {
+  if (library.Count() < 2) {
+    prompter.tell(kLastTemplateMessage, kLibraryCaption, PromptIcon::Warning);
+    return false;
+  }
+  if (index < 0 || index >= library.Count()) return false;
+  const std::string name = library.templateNames[index];
+  library.RemoveEntry(index);
+  // Names come from the index file; only a plain name may lead to a folder being deleted.
+  if (IsSafeTemplateName(name)) RemoveFolderTree(library.TemplateFolder(name));
+  std::string error;
+  if (!library.SaveLibraryIndex(error)) prompter.tell(error, kLibraryCaption, PromptIcon::Error);
+  return true;
+}
+
+}  // namespace velmor

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include "imaging/CxImage.h"
+
+namespace velmor {
+
+class CTTempLibrary;
+class Prompter;
+
+inline constexpr const char* kLibraryCaption = "Velmor";
+inline constexpr const char* kNoTemplateFileMessage = "Seleceted folder must contain template.html or template.htm file";
+inline constexpr const char* kWrongExtensionMessage = "Template file must heave .html or .htm extension";
+inline constexpr const char* kNoTagMessage = "Template file must have <velmor_fa> tag";
+inline constexpr const char* kFieldsNotFilledMessage = "One or more fieds has not been properly filled";
+inline constexpr const char* kLastTemplateMessage = "Template must have at least one element";
+inline constexpr const char* kDefaultTemplateName = "Html Template";
+// A template folder may carry its own 80 x 80 picture under this name; the command line and
+// the first-start seeding use it instead of rendering the page.
+inline constexpr const char* kTemplatePreviewFile = "preview.png";
+
+// A folder chosen to become a library template, as the add dialog's "Browse..." found it.
+struct TemplateCandidate {
+  std::string folderPath;
+  std::string templateFile;  // "template.htm" or "template.html", as found in the folder
+  bool hasAlbumTitle = false;
+  bool hasLargePreview = false;
+
+  std::string TemplatePath() const;
+};
+
+// True when the file can be read and holds `tag` (lower case) in any mix of cases.
+bool TemplateFileHasTag(const std::string& path, const std::string& tag);
+
+// Checks a chosen folder: its first "template.*" entry (names compared without regard to
+// case) must have the extension htm or html and hold "<velmor_fa>". On success `candidate`
+// describes this folder alone (flags of an earlier choice do not carry over); otherwise the
+// message is told and `candidate` is left as it was.
+bool InspectTemplateFolder(const std::string& folder, TemplateCandidate& candidate, Prompter& prompter);
+
+// The library's 80 x 80 picture made from a rendering of the page (any size, scaled down by
+// averaging); a plain light picture when there is no rendering.
+CxImage MakePreviewPicture(const CxImage& rendering);
+
+// Makes the template's folder in the library, adds the entry and copies the folder's files.
+// Does not write the index. False, with the library unchanged, when the folder cannot be made.
+bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
+                     const CxImage& rendering, std::string& error);
+
+// The add dialog's OK: refuses a name that is empty, not a single path component, or taken
+// (in the index or as a folder), and a candidate without a folder, with "One or more fieds has
+// not been properly filled"; otherwise installs the template and saves the index. Failures
+// to make the folder or write the index are told. True when the template was added.
+bool AddTemplateToLibrary(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
+                          const CxImage& rendering, Prompter& prompter);
+
+// The library dialog's "Remove": refuses to empty the library ("Template must have at least
+// one element"); otherwise removes entry `index`, deletes its folder and saves the index. True
+// when an entry was removed.
+bool RemoveTemplateFromLibrary(CTTempLibrary& library, int index, Prompter& prompter);
+
+}  // namespace velmor

@@ -1,0 +1,135 @@
+#include "library/TemplateFolders.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+
+namespace velmor {
+
+namespace {
+
+constexpr size_t kCopyBlockSize = 10000;
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+bool CopyBlocks(int from, int to) {
+  std::array<char, kCopyBlockSize> block;
+  for (;;) {
+    ssize_t read = ::read(from, block.data(), block.size());
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return false;
+    if (read == 0) return true;
+    if (!WriteAll(to, block.data(), static_cast<size_t>(read))) return false;
+  }
+}
+
+void CopyOneFile(const std::string& source, const std::string& target) {
+  int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return;
+  struct stat info;
+  if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(from);
+    return;
+  }
+  int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (to < 0) {
+    ::close(from);
+    return;
+  }
+  bool copied = CopyBlocks(from, to);
+  ::close(from);
+  if (copied) {
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    ::futimens(to, times);
+    ::fchmod(to, info.st_mode & 0777);
+  }
+  ::close(to);
+}
+
+struct FolderId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool known = false;
+};
+
+FolderId IdOf(const std::string& folder) {
+  struct stat info;
+  if (::stat(folder.c_str(), &info) != 0) return {};
+  return {info.st_dev, info.st_ino, true};
+}
+
+void CopyContents(const std::string& source, const std::string& destination, bool skipTemplates,
+                  const FolderId& destinationRoot) {
+  for (const FolderEntry& entry : ListFolder(source)) {
+    const std::string from = JoinPath(source, entry.name);
+    const std::string to = JoinPath(destination, entry.name);
+    struct stat info;
+    if (::lstat(from.c_str(), &info) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      if (destinationRoot.known && info.st_dev == destinationRoot.device && info.st_ino == destinationRoot.inode) {
+        continue;
+      }
+      ::mkdir(to.c_str(), 0777);
+      CopyContents(from, to, skipTemplates, destinationRoot);
+    } else if (!entry.isFolder && !(skipTemplates && IsTemplatePageName(entry.name))) {
+      CopyOneFile(from, to);
+    }
+  }
+}
+
+bool IsRealFolder(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+bool IsTemplatePageName(const std::string& name) {
+  return name == "template.htm" || name == "template.html" || name == "template.php" || name == "template.asp" ||
+         name == "template.jsp";
+}
+
+void CopyTemplateFolder(const std::string& source, const std::string& destination, bool skipTemplates) {
+  CopyContents(source, destination, skipTemplates, IdOf(destination));
+}
+
+void DeleteFolderTree(const std::string& folder) {
+  if (!IsRealFolder(folder)) return;
+  for (const FolderEntry& entry : ListFolder(folder)) {
+    const std::string path = JoinPath(folder, entry.name);
+    if (IsRealFolder(path)) {
+      DeleteFolderTree(path);
+      ::rmdir(path.c_str());
+    } else {
+      ::unlink(path.c_str());
+    }
+  }
+}
+
+void RemoveFolderTree(const std::string& folder) {
+  if (!IsRealFolder(folder)) {
+    ::unlink(folder.c_str());
+    return;
+  }
+  DeleteFolderTree(folder);
+  ::rmdir(folder.c_str());
+}
+
+}  // namespace velmor

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace velmor {
+
+// The template pages an album gets from its own run, left out when a library template's
+// files are copied into an album (compared exactly, with case).
+bool IsTemplatePageName(const std::string& name);
+
+// Copies the contents of `source` into the existing folder `destination`, recursively.
+// Folders are made as needed (an existing one is fine); with `skipTemplates` the files named
+// by IsTemplatePageName are left out. Each file is copied in blocks of 10000 bytes and keeps
+// its source's time stamps and permission bits. A file that cannot be read or written is
+// passed over. Symbolic links to folders are not followed, and the destination itself is
+// never copied into itself when it lies inside the source.
+void CopyTemplateFolder(const std::string& source, const std::string& destination, bool skipTemplates);
+
+// Deletes every file and subfolder inside `folder`, recursively; the folder itself stays.
+// Symbolic links are removed as links and never followed, and a `folder` that is itself a
+// link is left alone. Failures are passed over.
+void DeleteFolderTree(const std::string& folder);
+
+// DeleteFolderTree, then the folder itself (or the link, when `folder` is one).
+void RemoveFolderTree(const std::string& folder);
+
+}  // namespace velmor
