@@ -1,0 +1,61 @@
+#include "pictures/PictureActions.h"
+
+namespace velmor {
+
+bool PerformAction(PictureList& list, const std::string& action, int index, const ActionValues& values) {
+  if (!list.IsValidIndex(index)) return false;
+  PictureEntry& entry = list.entries[index];
+  if (action == kActionBrightness) {
+    entry.brightnessContrast = {values.brightness, values.contrast};
+  } else if (action == kActionColorize) {
+    entry.colorization = {values.hue, values.saturation};
+  } else if (action == kActionColorizeReset) {
+    entry.colorization = {-1, -1};
+  } else if (action == kActionRepair) {
+    entry.repairFlag = !entry.repairFlag;
+  } else if (action == kActionSharpen) {
+    entry.sharpenFlag = !entry.sharpenFlag;
+  } else if (action == kActionBack) {
+    static_cast<Adjustments&>(entry) = Adjustments{};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> ApplyToSelection(PictureList& list, const std::string& action,
+                                            const std::vector<int>& selectedRows, const ActionValues& values) {
+  std::optional<std::string> status;
+  for (int row : selectedRows) {
+    if (!list.IsValidIndex(row)) continue;
+    PerformAction(list, action, row, values);
+    status = PictureStatusText(list, row);
+  }
+  return status;
+}
+
+bool ApplyToAll(PictureList& list, const std::string& action, const ActionValues& values) {
+  const bool known = action == kActionBrightness || action == kActionColorize || action == kActionColorizeReset ||
+                     action == kActionRepair;
+  if (!known) return false;
+  for (int i = 0; i < list.Count(); ++i) PerformAction(list, action, i, values);
+  return true;
+}
+
+bool RotateCurrent(PictureList& list, int degrees) {
+  PictureEntry* current = list.Current();
+  if (current == nullptr) return false;
+  // C++'s remainder keeps the sign of the dividend: turning left from 0 gives -90.
+  current->rotation = (current->rotation + degrees) % 360;
+  return true;
+}
+
+std::string PictureStatusText(const PictureList& list, int index) {
+  if (!list.IsValidIndex(index)) return {};
+  const PictureEntry& entry = list.entries[index];
+  return std::string(entry.repairFlag ? "Repair is on, " : "Repair is off, ") +
+         (entry.sharpenFlag ? "Sharpen is on, " : "Sharpen is off, ") +
+         "Actual rotate : " + std::to_string(entry.rotation);
+}
+
+}  // namespace velmor

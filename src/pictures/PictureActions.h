@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pictures/PictureList.h"
+
+namespace velmor {
+
+// The actions that change stored adjustments, named by their texts (compared exactly).
+inline constexpr const char* kActionBrightness = "Brightness";
+inline constexpr const char* kActionColorize = "Colorize";
+inline constexpr const char* kActionColorizeReset = "ColorizeReset";
+inline constexpr const char* kActionRepair = "Repair";
+inline constexpr const char* kActionSharpen = "Sharpen";
+inline constexpr const char* kActionBack = "Back";
+
+// The values the brightness/contrast and colorize dialogs hold when an action is performed.
+struct ActionValues {
+  int brightness = 0;
+  int contrast = 0;
+  int hue = 0;
+  int saturation = 100;
+};
+
+// Performs `action` on entry `index`. False, changing nothing, for an invalid index or an
+// unknown action.
+bool PerformAction(PictureList& list, const std::string& action, int index, const ActionValues& values = {});
+
+// Performs `action` on each selected row in the order given. Returns the status line the last
+// treated row leaves behind, or nothing when no valid row was given.
+std::optional<std::string> ApplyToSelection(PictureList& list, const std::string& action,
+                                            const std::vector<int>& selectedRows, const ActionValues& values = {});
+
+// Performs `action` on every entry; only "Brightness", "Colorize", "ColorizeReset" and
+// "Repair" are known here, any other action does nothing (false).
+bool ApplyToAll(PictureList& list, const std::string& action, const ActionValues& values = {});
+
+// Turns the current picture by `degrees` (90 or -90): the new rotation is the remainder of
+// (rotation + degrees) by 360 with the sign of the dividend, so it stays within -270 to 270.
+// False when there is no current picture.
+bool RotateCurrent(PictureList& list, int degrees);
+
+// "Repair is on, " / "Repair is off, ", "Sharpen is on, " / "Sharpen is off, " and
+// "Actual rotate : %d" of entry `index`; empty for a negative or invalid index.
+std::string PictureStatusText(const PictureList& list, int index);
+
+}  // namespace velmor

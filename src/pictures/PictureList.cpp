@@ -1,0 +1,179 @@
+#include "pictures/PictureList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+#include "core/Prompter.h"
+
+namespace velmor {
+
+namespace {
+
+std::string SizeTextOf(const CxImage& picture) {
+  return std::to_string(picture.GetWidth()) + "x" + std::to_string(picture.GetHeight());
+}
+
+// The valid rows of a selection, ascending, each once.
+std::vector<int> ValidRows(const std::vector<int>& rows, int count) {
+  std::vector<int> valid;
+  for (int row : rows) {
+    if (row >= 0 && row < count) valid.push_back(row);
+  }
+  std::sort(valid.begin(), valid.end());
+  valid.erase(std::unique(valid.begin(), valid.end()), valid.end());
+  return valid;
+}
+
+}  // namespace
+
+PictureEntry* PictureList::Current() { return IsValidIndex(currentIndex) ? &entries[currentIndex] : nullptr; }
+
+const PictureEntry* PictureList::Current() const {
+  return IsValidIndex(currentIndex) ? &entries[currentIndex] : nullptr;
+}
+
+std::optional<std::string> PictureList::LoadPictures(PictureEntry& entry) {
+  CxImage picture;
+  const int format = FormatOfFileName(entry.picturePath);
+  if (format == kFormatUnknown || !picture.Load(entry.picturePath, format)) {
+    entry.thumbnail = MakeListThumbnail(CxImage());
+    entry.previewImage.Destroy();
+    return std::nullopt;
+  }
+  std::string sizeText = SizeTextOf(picture);
+  entry.thumbnail = MakeListThumbnail(picture);
+  // The full-size picture is not needed any more: reduce it in place for the preview.
+  FitForPreview(picture, kPreviewImageWidth, kPreviewImageHeight);
+  entry.previewImage = std::move(picture);
+  return sizeText;
+}
+
+bool PictureList::AddFile(const std::string& path) {
+  PictureEntry entry;
+  entry.picturePath = path;
+  entry.pictureName = path;
+  SplitPath(path, entry.pictureFolder, entry.pictureName);
+  std::optional<std::string> sizeText = LoadPictures(entry);
+  if (!sizeText) return false;
+  entry.sizeText = std::move(*sizeText);
+  entry.pictureId = nextPictureId++;
+  entries.push_back(std::move(entry));
+  return true;
+}
+
+int PictureList::AddFiles(const std::vector<std::string>& paths) {
+  int added = 0;
+  for (const std::string& path : paths) added += AddFile(path) ? 1 : 0;
+  return added;
+}
+
+int PictureList::RemoveRows(const std::vector<int>& rows) {
+  const std::vector<int> removed = ValidRows(rows, Count());
+  if (removed.empty()) return -1;
+  std::vector<bool> drop(entries.size(), false);
+  for (int row : removed) drop[row] = true;
+  size_t kept = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (!drop[i]) entries[kept++] = std::move(entries[i]);
+  }
+  entries.resize(kept);
+  if (entries.empty()) return -1;
+  // Rows go one at a time, always the first selected one, so the last one removed sat at
+  // its original row less the rows removed before it.
+  const int lastRemoved = removed.back() - static_cast<int>(removed.size() - 1);
+  currentIndex = std::min(lastRemoved, Count() - 1);
+  return currentIndex;
+}
+
+bool PictureList::DeleteSelected(const std::vector<int>& selectedRows, Prompter& prompter) {
+  if (ValidRows(selectedRows, Count()).empty()) return false;
+  if (!prompter.ask(kDeleteQuestion, kDeletePicturesCaption)) return false;
+  RemoveRows(selectedRows);
+  return true;
+}
+
+void PictureList::Clear() {
+  entries.clear();
+  nextPictureId = 0;
+}
+
+bool PictureList::DeleteAll(Prompter& prompter) {
+  if (Empty()) return false;
+  if (!prompter.ask(kDeleteQuestion, kDeleteAllCaption)) return false;
+  Clear();
+  return true;
+}
+
+void PictureList::MoveOne(MoveKind kind, int index, int& focusRow) {
+  const int last = Count() - 1;
+  int target = index;
+  switch (kind) {
+    case MoveKind::SendTop:
+      target = 0;
+      break;
+    case MoveKind::MoveUp:
+      if (index == 0) return;
+      target = index - 1;
+      break;
+    case MoveKind::MoveDown:
+      if (index == last) return;
+      target = index + 1;
+      break;
+    case MoveKind::SendBack:
+      target = last;
+      break;
+  }
+  MovePicture(index, target);
+  currentIndex = target;
+  // Up and down leave the focus on the row the picture swapped places with.
+  focusRow = (kind == MoveKind::MoveUp || kind == MoveKind::MoveDown) ? index : target;
+}
+
+MoveOutcome PictureList::Move(MoveKind kind, const std::vector<int>& selectedRows) {
+  std::vector<int32_t> ids;
+  for (int row : ValidRows(selectedRows, Count())) ids.push_back(entries[row].pictureId);
+  if (kind == MoveKind::MoveDown) std::reverse(ids.begin(), ids.end());
+  MoveOutcome outcome;
+  // Earlier moves shift the later pictures, so each one is looked up again by its id.
+  for (int32_t id : ids) MoveOne(kind, FindPictureById(id), outcome.focusRow);
+  for (int32_t id : ids) outcome.selectedRows.push_back(FindPictureById(id));
+  std::sort(outcome.selectedRows.begin(), outcome.selectedRows.end());
+  return outcome;
+}
+
+bool PictureList::MovePicture(int from, int to) {
+  if (!IsValidIndex(from) || !IsValidIndex(to)) return false;
+  auto at = [this](int index) { return entries.begin() + index; };
+  if (from < to) {
+    std::rotate(at(from), at(from + 1), at(to + 1));
+  } else if (to < from) {
+    std::rotate(at(to), at(from), at(from + 1));
+  }
+  return true;
+}
+
+int PictureList::FindPictureById(int32_t id) const {
+  for (int i = 0; i < Count(); ++i) {
+    if (entries[i].pictureId == id) return i;
+  }
+  return -1;
+}
+
+void PictureList::ApplyAdjustments(CxImage& image, int index) const {
+  if (IsValidIndex(index)) velmor::ApplyAdjustments(image, entries[index]);
+}
+
+void PictureList::RebuildPictureList(Prompter& prompter) {
+  const size_t before = entries.size();
+  std::erase_if(entries, [](const PictureEntry& entry) { return !PathExists(entry.picturePath); });
+  if (entries.size() != before) prompter.tell(kBrokenLinksMessage, "Velmor", PromptIcon::Warning);
+  nextPictureId = 0;
+  for (PictureEntry& entry : entries) {
+    entry.pictureId = nextPictureId++;
+    LoadPictures(entry);
+  }
+}
+
+}  // namespace velmor

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "imaging/CxImage.h"
+#include "pictures/PictureOperations.h"
+
+namespace velmor {
+
+class Prompter;
+
+// One picture of the list: where its file is, what the user changed about it, and the two
+// reduced copies made when it was added (the files are read again only to write pictures).
+struct PictureEntry : Adjustments {
+  std::string picturePath;    // the full path of the file
+  std::string pictureFolder;  // the path up to and including its last "/"
+  std::string pictureName;    // the file name with its extension
+  std::string sizeText;       // "%dx%d" of the file's picture
+  int32_t pictureId = 0;      // identity that survives moves
+  CxImage previewImage;       // fitted into 230 x 220, no adjustments; empty if unreadable
+  CxImage thumbnail;          // the 50 x 50 row icon
+};
+
+enum class MoveKind { SendTop, MoveUp, MoveDown, SendBack };
+
+// Where the selection ends after a move command: the moved pictures' rows and the row that
+// takes the keyboard focus (-1 when nothing moved).
+struct MoveOutcome {
+  std::vector<int> selectedRows;  // ascending
+  int focusRow = -1;
+};
+
+inline constexpr const char* kDeleteQuestion = "Are You sure ?";
+inline constexpr const char* kDeletePicturesCaption = "Delete pictures";
+inline constexpr const char* kDeleteAllCaption = "Delete all pictures";
+
+// The working set of pictures, in the user's order; row i of the list window shows entry i.
+// Readers walk `entries` from the first to the last.
+class PictureList {
+ public:
+  bool Empty() const { return entries.empty(); }
+  int Count() const { return static_cast<int>(entries.size()); }
+  bool IsValidIndex(int index) const { return index >= 0 && index < Count(); }
+  // The entry `currentIndex` names, or nullptr when it names none.
+  PictureEntry* Current();
+  const PictureEntry* Current() const;
+
+  // Adds one file: an extension without a format code or a file the kit cannot read is
+  // skipped (false). The file is decoded once; its id is the next free one.
+  bool AddFile(const std::string& path);
+  // Adds files in the given order; returns how many were added (they are the last entries).
+  int AddFiles(const std::vector<std::string>& paths);
+
+  // Removes the given rows (any order, duplicates and invalid rows ignored). When rows
+  // remain, the last removed position (moved back inside the list) becomes current and is
+  // returned; otherwise -1 is returned and `currentIndex` is left alone.
+  int RemoveRows(const std::vector<int>& rows);
+  // Asks "Are You sure ?" and removes the selected rows on OK. False when nothing happened
+  // (no rows, no selection or Cancel).
+  bool DeleteSelected(const std::vector<int>& selectedRows, Prompter& prompter);
+  // Empties the list and starts ids at 0 again; `currentIndex` keeps its value.
+  void Clear();
+  // Asks "Are You sure ?" and clears on OK. False when the list was empty or on Cancel.
+  bool DeleteAll(Prompter& prompter);
+
+  // The move commands on the selected rows; see MoveKind. Send Top treats the pictures in
+  // ascending order, each to row 0 (a block ends up reversed); Send Back ascending, each to
+  // the last row (order kept); Move Up ascending and Move Down descending, by one row, a
+  // picture at the edge staying where it is. `currentIndex` follows every move.
+  MoveOutcome Move(MoveKind kind, const std::vector<int>& selectedRows);
+  // Moves entry `from` to position `to` (an index of the list without the entry). False,
+  // changing nothing, when either index is out of range.
+  bool MovePicture(int from, int to);
+  // The index of the entry with `id`, searching from the first; -1 when none has it.
+  int FindPictureById(int32_t id) const;
+
+  // Applies the stored adjustments of entry `index`; nothing when the index is invalid.
+  void ApplyAdjustments(CxImage& image, int index) const;
+
+  // After the entries were read from a project: drops entries whose files are gone (telling
+  // "One or more file links are broken" once), renumbers the ids from 0 and remakes every
+  // preview copy and row icon. Names, sizes and adjustments stay as read; a picture that
+  // cannot be read keeps its entry with an empty preview copy and a bare row icon.
+  void RebuildPictureList(Prompter& prompter);
+
+  std::vector<PictureEntry> entries;
+  int32_t currentIndex = -1;  // the picture the preview shows; -1 for none
+  int32_t nextPictureId = 0;
+
+ private:
+  // Fills the preview copy and the row icon of `entry` from its file, decoding it once.
+  // Returns the picture's size text, or nothing when the file cannot be read (the preview
+  // copy is then empty and the row icon bare).
+  static std::optional<std::string> LoadPictures(PictureEntry& entry);
+  void MoveOne(MoveKind kind, int index, int& focusRow);
+};
+
+inline constexpr const char* kBrokenLinksMessage = "One or more file links are broken";
+
+}  // namespace velmor

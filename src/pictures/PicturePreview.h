@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "imaging/CxImage.h"
+
+namespace velmor {
+
+class PictureList;
+
+// The preview pane: 230 x 228 pixels, a white area outlined in black, the picture fitted
+// into the 228 x 218 box at (1, 1).
+inline constexpr int kPreviewPaneWidth = 230;
+inline constexpr int kPreviewPaneHeight = 228;
+
+// What the pane and the size line beside it show.
+struct PreviewView {
+  CxImage pane;          // kPreviewPaneWidth x kPreviewPaneHeight
+  std::string sizeText;  // "Size : 640x480 pixels", or "Size : " with nothing shown
+};
+
+// The empty pane: white, outlined in black.
+CxImage EmptyPreviewPane();
+// The pane with `picture` drawn fitted into it; an empty picture gives the empty pane.
+CxImage DrawPreview(const CxImage& picture);
+
+// The current picture with its stored adjustments and its size text; the empty pane and
+// "Size : " when there is no current picture or `showPreview` is off.
+PreviewView RefreshPreview(const PictureList& list, bool showPreview);
+
+// The current picture as it would look with brightness `brightness` and contrast `contrast`
+// in place of its stored pair; nothing stored changes. The empty pane without a current
+// picture or with `showPreview` off.
+CxImage LivePreviewBrightness(const PictureList& list, bool showPreview, int brightness, int contrast);
+
+// The current picture with its stored adjustments and then colorized with `hue` and
+// `saturation` on top; nothing stored changes. The empty pane as above.
+CxImage LivePreviewColorize(const PictureList& list, bool showPreview, int hue, int saturation);
+
+}  // namespace velmor

@@ -1,0 +1,136 @@
+#include "pictures/ThumbnailMaker.h"
+
+#include <algorithm>
+
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+#include "core/Prompter.h"
+#include "pictures/PictureList.h"
+#include "pictures/PictureOperations.h"
+#include "pictures/ThumbnailOptions.h"
+
+namespace velmor {
+
+namespace {
+
+// Ratios and scales are single precision; the products and quotients around them are
+// evaluated in double precision and truncated, so a scale stored a little below its exact
+// value (450 / 2000) gives one pixel less (3000 x 2000 into 450 x 450 is 674 x 449).
+int Truncate(double value) { return static_cast<int>(value); }
+
+}  // namespace
+
+PictureSize ResizeTarget(int pictureWidth, int pictureHeight, int mode, int width, int height) {
+  if (pictureWidth <= 0 || pictureHeight <= 0) return {pictureWidth, pictureHeight};
+  const float ratio = static_cast<float>(pictureWidth) / static_cast<float>(pictureHeight);
+  switch (mode) {
+    case 0:
+      return {width, height};
+    case 1:
+      return {width, Truncate(width / static_cast<double>(ratio))};
+    case 2:
+      return {Truncate(static_cast<double>(ratio) * height), height};
+    case 3: {
+      // The smaller requested side decides the scale, not the smaller scale.
+      const float scaleWidth = static_cast<float>(width) / static_cast<float>(pictureWidth);
+      const float scaleHeight = static_cast<float>(height) / static_cast<float>(pictureHeight);
+      const double scale = width < height ? scaleWidth : scaleHeight;
+      return {Truncate(pictureWidth * scale), Truncate(pictureHeight * scale)};
+    }
+    default:
+      return {pictureWidth, pictureHeight};
+  }
+}
+
+void ResizeToFit(CxImage& image, int mode, int width, int height) {
+  if (!image.IsValid()) return;
+  const PictureSize size = ResizeTarget(image.GetWidth(), image.GetHeight(), mode, width, height);
+  // A sliver of a picture keeps at least one pixel across instead of failing to resample.
+  image.Resample(std::max(size.width, 1), std::max(size.height, 1), 0);
+}
+
+PixelColor PixelColorOf(uint32_t colour) {
+  return {static_cast<uint8_t>(colour & 0xFF), static_cast<uint8_t>((colour >> 8) & 0xFF),
+          static_cast<uint8_t>((colour >> 16) & 0xFF)};
+}
+
+void DrawBorder(CxImage& image, bool on, int width, uint32_t colour) {
+  if (!on || !image.IsValid()) return;
+  const PixelColor color = PixelColorOf(colour);
+  const int w = image.GetWidth();
+  const int h = image.GetHeight();
+  const int rows = std::min(width, h);
+  const int columns = std::min(width, w);
+  for (int x = 0; x < w; ++x) {
+    for (int j = 0; j < rows; ++j) {
+      image.SetPixelColor(x, j, color);
+      image.SetPixelColor(x, h - 1 - j, color);
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int j = 0; j < columns; ++j) {
+      image.SetPixelColor(j, y, color);
+      image.SetPixelColor(w - 1 - j, y, color);
+    }
+  }
+}
+
+SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension) {
+  static const struct {
+    const char* type;
+    int format;
+  } kTypes[] = {
+      {"jpg", kFormatJpeg}, {"gif", kFormatGif}, {"tif", kFormatTiff}, {"bmp", kFormatBmp},
+      {"png", kFormatPng},  {"tga", kFormatTga}, {"pcx", kFormatPcx},
+  };
+  for (const auto& known : kTypes) {
+    if (typeText == known.type) return {known.type, known.format};
+  }
+  if (typeText == kTypeSameAsOriginal) {
+    std::string extension = LowerCase(ownExtension);
+    const int format = FormatOfExtension(extension);
+    return {std::move(extension), format};
+  }
+  return {};
+}
+
+bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,
+            const std::string& typeText, int quality) {
+  const SaveType type = SaveTypeOf(typeText, extension);
+  if (type.format == kFormatUnknown) return false;
+  if (typeText == kTypeJpg) image.SetJpegQuality(quality);
+  // GIF holds palette pictures only; a picture kept "Same as orginal" needs the reduction too.
+  if (type.format == kFormatGif && !image.IsPalette()) image.DecreaseBpp(8, true);
+  return image.Save(JoinPath(folder, name + "." + type.extension), type.format);
+}
+
+int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std::string& folder, Prompter& prompter,
+                   const BatchProgress& progress) {
+  if (folder.empty() || !IsFolder(folder)) {
+    prompter.tell(kChooseFolderMessage, "Velmor", PromptIcon::Error);
+    return -1;
+  }
+  if (list.Empty()) {
+    prompter.tell(kEmptyListMessage, "Velmor", PromptIcon::Error);
+    return -1;
+  }
+  options.namePattern.SaveCounters();
+  CxImage image;  // one picture object for the whole batch
+  int written = 0;
+  for (int i = 0; i < list.Count(); ++i) {
+    if (progress) progress(i, list.Count());
+    const PictureEntry& entry = list.entries[i];
+    const int format = FormatOfFileName(entry.pictureName);
+    if (format == kFormatUnknown || !image.Load(entry.picturePath, format)) continue;
+    ResizeToFit(image, options.resizeMode, options.thumbWidth, options.thumbHeight);
+    ApplyAdjustments(image, entry);
+    DrawBorder(image, options.useBorder, options.borderWidth, options.borderColor);
+    const std::string extension = ExtensionOf(entry.pictureName);
+    const std::string baseName = options.namePattern.NameForIndex(StripExtension(entry.pictureName), extension, i);
+    if (SaveAs(image, baseName, extension, folder, options.pictureType, options.jpegQuality)) ++written;
+  }
+  options.namePattern.RestoreCounters();
+  return written;
+}
+
+}  // namespace velmor

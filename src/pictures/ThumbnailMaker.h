@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "imaging/CxImage.h"
+
+namespace velmor {
+
+class PictureList;
+class Prompter;
+struct ThumbnailOptions;
+
+inline constexpr const char* kChooseFolderMessage = "Choose Destination Folder and try again.";
+inline constexpr const char* kEmptyListMessage = "Picture list is empty!";
+inline constexpr const char* kChooseFolderTitle = "Choose destination Folder";
+
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PictureSize&) const = default;
+};
+
+// The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: 0 stretch to
+// `width` x `height`; 1 fix width; 2 fix height; 3 scale both sides by width / w when
+// `width` < `height`, else by height / h. Ratios and scales are single precision, results
+// truncated toward zero (400 x 300 with fix width 100 gives 100 x 74). Any other mode keeps
+// the size.
+PictureSize ResizeTarget(int pictureWidth, int pictureHeight, int mode, int width, int height);
+
+// Resamples `image` in place (method 0) to ResizeTarget; an empty picture stays empty.
+void ResizeToFit(CxImage& image, int mode, int width, int height);
+
+// When `on`, paints a frame `width` pixels wide in `colour` (0x00BBGGRR) inside the edges
+// of `image`; the size does not change.
+void DrawBorder(CxImage& image, bool on, int width, uint32_t colour);
+PixelColor PixelColorOf(uint32_t colour);
+
+// The extension and format code a type text writes: "jpg", "gif", "tif", "bmp", "png",
+// "tga", "pcx", or "Same as orginal" with the picture's own extension lower-cased.
+// Format 0 for a type text not in that list.
+struct SaveType {
+  std::string extension;
+  int format = 0;
+};
+SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension);
+
+// Writes `image` as folder/name.<extension of the type>, replacing a file of that name:
+// JPEG at `quality`, GIF reduced to 256 colours with error diffusion first. False when
+// nothing was written (an unknown type or a failed save).
+bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,
+            const std::string& typeText, int quality);
+
+// Called before each picture of a batch with its index and the number of pictures.
+using BatchProgress = std::function<void(int index, int count)>;
+
+// Writes one thumbnail per picture of `list` into `folder`: load, ResizeToFit, the entry's
+// adjustments, DrawBorder, a name from the options' pattern (its counters restored
+// afterwards), SaveAs. Refused with "Choose Destination Folder and try again." when
+// `folder` is empty or not a folder, and with "Picture list is empty!". A picture that
+// cannot be read is passed over. Returns the number of files written, -1 when refused.
+int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std::string& folder, Prompter& prompter,
+                   const BatchProgress& progress = {});
+
+}  // namespace velmor
