@@ -1,0 +1,153 @@
+#include "imaging/codecs/JpegCodec.h"
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <csetjmp>
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace velmor {
+
+namespace {
+
+// More scans than any sensible progressive file has; hostile files with thousands of tiny
+// scans would otherwise take very long to decode.
+constexpr int kMaxScans = 1000;
+
+// libjpeg reports errors through error_exit, which must not return: it jumps back into the
+// function that called setjmp. Those functions (ReadJpeg, WriteJpeg) hold no objects with
+// destructors; what they fill is owned by their callers.
+struct ErrorHandler {
+  jpeg_error_mgr manager;
+  jmp_buf jump;
+  bool truncated = false;
+};
+
+void JumpOnError(j_common_ptr codec) { std::longjmp(reinterpret_cast<ErrorHandler*>(codec->err)->jump, 1); }
+
+void NoteWarning(j_common_ptr codec, int level) {
+  if (level >= 0) return;  // trace messages
+  auto* handler = reinterpret_cast<ErrorHandler*>(codec->err);
+  if (handler->manager.msg_code == JWRN_JPEG_EOF) handler->truncated = true;
+  ++handler->manager.num_warnings;
+}
+
+void LimitScans(j_common_ptr codec) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(codec);
+  if (decompress->input_scan_number > kMaxScans) JumpOnError(codec);
+}
+
+void InstallErrorHandler(j_common_ptr codec, ErrorHandler& handler) {
+  codec->err = jpeg_std_error(&handler.manager);
+  handler.manager.error_exit = JumpOnError;
+  handler.manager.emit_message = NoteWarning;
+}
+
+// CMYK to RGB. Adobe programs store the inks inverted (0 = full ink), which their marker tells.
+void CmykRowToRgb(const uint8_t* cmyk, size_t width, bool inverted, uint8_t* rgb) {
+  for (size_t x = 0; x < width; ++x) {
+    int k = inverted ? cmyk[x * 4 + 3] : 255 - cmyk[x * 4 + 3];
+    for (int c = 0; c < 3; ++c) {
+      int ink = inverted ? cmyk[x * 4 + c] : 255 - cmyk[x * 4 + c];
+      rgb[x * 3 + c] = static_cast<uint8_t>((ink * k + 127) / 255);
+    }
+  }
+}
+
+bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progress_mgr& progress, const uint8_t* data,
+              size_t size, CxImage& image, std::vector<uint8_t>& cmykRow) {
+  if (setjmp(handler.jump)) return false;
+  jpeg_create_decompress(&codec);
+  codec.progress = &progress;
+  jpeg_mem_src(&codec, data, static_cast<unsigned long>(size));
+  if (jpeg_read_header(&codec, TRUE) != JPEG_HEADER_OK) return false;
+  if (!CxImage::SizeAllowed(codec.image_width, codec.image_height)) return false;
+  const bool cmyk = codec.jpeg_color_space == JCS_CMYK || codec.jpeg_color_space == JCS_YCCK;
+  codec.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  // The output size is settled here, between the header and the start of decompression.
+  jpeg_start_decompress(&codec);
+  if (codec.output_components != (cmyk ? 4 : 3)) return false;
+  if (!image.Create(codec.output_width, codec.output_height)) return false;
+  const size_t width = codec.output_width;
+  if (cmyk) cmykRow.resize(width * 4);
+  while (codec.output_scanline < codec.output_height) {
+    uint8_t* target = image.Bits() + static_cast<size_t>(codec.output_scanline) * width * 3;
+    JSAMPROW row = cmyk ? cmykRow.data() : target;
+    if (jpeg_read_scanlines(&codec, &row, 1) != 1) return false;
+    if (cmyk) CmykRowToRgb(cmykRow.data(), width, codec.saw_Adobe_marker, target);
+    if (handler.truncated) return false;
+  }
+  jpeg_finish_decompress(&codec);
+  return !handler.truncated;
+}
+
+bool WriteJpeg(jpeg_compress_struct& codec, ErrorHandler& handler, const CxImage& image, int quality,
+               unsigned char** buffer, unsigned long* size, std::vector<uint8_t>& row) {
+  if (setjmp(handler.jump)) return false;
+  jpeg_create_compress(&codec);
+  jpeg_mem_dest(&codec, buffer, size);
+  codec.image_width = image.GetWidth();
+  codec.image_height = image.GetHeight();
+  codec.input_components = 3;
+  codec.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&codec);
+  jpeg_set_quality(&codec, quality, TRUE);
+  jpeg_start_compress(&codec, TRUE);
+  const int width = image.GetWidth();
+  row.resize(static_cast<size_t>(width) * 3);
+  while (codec.next_scanline < codec.image_height) {
+    JSAMPROW pointer;
+    if (image.IsPalette()) {
+      for (int x = 0; x < width; ++x) {
+        PixelColor color = image.GetPixelColor(x, static_cast<int>(codec.next_scanline));
+        row[x * 3] = color.red;
+        row[x * 3 + 1] = color.green;
+        row[x * 3 + 2] = color.blue;
+      }
+      pointer = row.data();
+    } else {
+      // libjpeg does not write through the row pointer it is given.
+      pointer = const_cast<uint8_t*>(image.Bits()) + static_cast<size_t>(codec.next_scanline) * width * 3;
+    }
+    jpeg_write_scanlines(&codec, &pointer, 1);
+  }
+  jpeg_finish_compress(&codec);
+  return true;
+}
+
+}  // namespace
+
+bool DecodeJpeg(const uint8_t* data, size_t size, CxImage& image) {
+  jpeg_decompress_struct codec;
+  std::memset(&codec, 0, sizeof codec);
+  ErrorHandler handler;
+  InstallErrorHandler(reinterpret_cast<j_common_ptr>(&codec), handler);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = LimitScans;
+  std::vector<uint8_t> cmykRow;
+  bool ok = ReadJpeg(codec, handler, progress, data, size, image, cmykRow);
+  jpeg_destroy_decompress(&codec);
+  if (!ok) image.Destroy();
+  return ok;
+}
+
+bool EncodeJpeg(const CxImage& image, int quality, std::vector<uint8_t>& out) {
+  if (!image.IsValid()) return false;
+  jpeg_compress_struct codec;
+  std::memset(&codec, 0, sizeof codec);
+  ErrorHandler handler;
+  InstallErrorHandler(reinterpret_cast<j_common_ptr>(&codec), handler);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  std::vector<uint8_t> row;
+  bool ok = WriteJpeg(codec, handler, image, quality, &buffer, &size, row);
+  jpeg_destroy_compress(&codec);
+  if (ok) out.assign(buffer, buffer + size);
+  std::free(buffer);
+  return ok;
+}
+
+}  // namespace velmor

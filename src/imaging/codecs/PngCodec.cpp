@@ -1,0 +1,189 @@
+#include "imaging/codecs/PngCodec.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <new>
+
+namespace velmor {
+
+namespace {
+
+// libpng reports errors by a long jump back into the function that called setjmp. Those
+// functions (ReadPng, WritePng) therefore hold no objects with destructors; everything they
+// fill is owned by their callers.
+
+struct MemoryInput {
+  const uint8_t* data;
+  size_t size;
+  size_t at;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, size_t count) {
+  auto* input = static_cast<MemoryInput*>(png_get_io_ptr(png));
+  if (count > input->size - input->at) png_error(png, "data ends early");
+  std::memcpy(out, input->data + input->at, count);
+  input->at += count;
+}
+
+void WriteToMemory(png_structp png, png_bytep data, size_t count) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  bool stored = true;
+  try {
+    out->insert(out->end(), data, data + count);
+  } catch (const std::bad_alloc&) {
+    stored = false;
+  }
+  if (!stored) png_error(png, "out of memory");
+}
+
+void FlushNothing(png_structp) {}
+void IgnoreWarning(png_structp, png_const_charp) {}
+void JumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+struct ReadHandles {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~ReadHandles() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+struct WriteHandles {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~WriteHandles() { png_destroy_write_struct(&png, &info); }
+};
+
+// Sets the transformations that bring every file to 8-bit indexes, RGB or RGBA, and makes the
+// picture. False when the size is over the budget.
+bool PrepareRead(png_structp png, png_infop info, CxImage& image) {
+  png_uint_32 width = png_get_image_width(png, info);
+  png_uint_32 height = png_get_image_height(png, info);
+  if (!CxImage::SizeAllowed(width, height)) return false;
+  int colorType = png_get_color_type(png, info);
+  if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
+  if (colorType == PNG_COLOR_TYPE_PALETTE) {
+    png_set_packing(png);
+  } else {
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+      png_set_expand_gray_1_2_4_to_8(png);
+      png_set_gray_to_rgb(png);
+    }
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  }
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+
+  int channels = png_get_channels(png, info);
+  if (colorType != PNG_COLOR_TYPE_PALETTE) return image.Create(width, height, channels == 4);
+  png_colorp entries = nullptr;
+  int count = 0;
+  if (!png_get_PLTE(png, info, &entries, &count) || count <= 0) return false;
+  std::vector<PixelColor> palette(std::min(count, 256));
+  for (size_t i = 0; i < palette.size(); ++i) palette[i] = {entries[i].red, entries[i].green, entries[i].blue, 255};
+  return image.CreatePalette(width, height, palette, png_get_valid(png, info, PNG_INFO_tRNS) != 0);
+}
+
+// Spreads the decoded rows (indexes, RGB or RGBA) into the picture's colour and alpha planes.
+void StoreRows(png_structp png, png_infop info, const std::vector<uint8_t>& rows, CxImage& image) {
+  size_t count = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+  uint8_t* alpha = image.AlphaBits();
+  if (image.IsPalette()) {
+    std::memcpy(image.Bits(), rows.data(), count);
+    if (alpha == nullptr) return;
+    png_bytep transparency = nullptr;
+    int transparent = 0;
+    png_get_tRNS(png, info, &transparency, &transparent, nullptr);
+    for (size_t i = 0; i < count; ++i) alpha[i] = rows[i] < transparent ? transparency[rows[i]] : 255;
+    return;
+  }
+  size_t channels = alpha != nullptr ? 4 : 3;
+  uint8_t* colors = image.Bits();
+  for (size_t i = 0; i < count; ++i) {
+    std::memcpy(colors + i * 3, &rows[i * channels], 3);
+    if (alpha != nullptr) alpha[i] = rows[i * 4 + 3];
+  }
+}
+
+bool ReadPng(png_structp png, png_infop info, CxImage& image, std::vector<uint8_t>& rows,
+             std::vector<png_bytep>& rowPointers) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_user_limits(png, CxImage::kMaxSide, CxImage::kMaxSide);
+  png_read_info(png, info);
+  if (!PrepareRead(png, info, image)) return false;
+  size_t rowBytes = png_get_rowbytes(png, info);
+  rows.resize(rowBytes * image.GetHeight());
+  rowPointers.resize(image.GetHeight());
+  for (size_t y = 0; y < rowPointers.size(); ++y) rowPointers[y] = rows.data() + y * rowBytes;
+  png_read_image(png, rowPointers.data());
+  png_read_end(png, nullptr);
+  StoreRows(png, info, rows, image);
+  return true;
+}
+
+bool WritePng(png_structp png, png_infop info, const CxImage& image, std::vector<uint8_t>& rows,
+              std::vector<png_bytep>& rowPointers) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  const bool palette = image.IsPalette() && !image.AlphaIsValid();
+  const bool withAlpha = image.AlphaIsValid();
+  const size_t width = image.GetWidth();
+  const size_t channels = palette ? 1 : withAlpha ? 4 : 3;
+  int colorType = palette ? PNG_COLOR_TYPE_PALETTE : withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB;
+  png_set_IHDR(png, info, image.GetWidth(), image.GetHeight(), 8, colorType, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (palette) {
+    png_color entries[256];
+    int count = static_cast<int>(image.Palette().size());
+    for (int i = 0; i < count; ++i) {
+      entries[i] = {image.Palette()[i].red, image.Palette()[i].green, image.Palette()[i].blue};
+    }
+    png_set_PLTE(png, info, entries, count);
+  }
+  if (palette) {
+    rows.assign(image.Bits(), image.Bits() + width * image.GetHeight());
+  } else if (withAlpha) {
+    rows = image.ToRgba();
+  } else {
+    rows.assign(image.Bits(), image.Bits() + width * 3 * image.GetHeight());
+  }
+  rowPointers.resize(image.GetHeight());
+  for (size_t y = 0; y < rowPointers.size(); ++y) rowPointers[y] = rows.data() + y * width * channels;
+  png_write_info(png, info);
+  png_write_image(png, rowPointers.data());
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+bool DecodePng(const uint8_t* data, size_t size, CxImage& image) {
+  if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+  ReadHandles handles;
+  handles.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
+  if (handles.png == nullptr) return false;
+  handles.info = png_create_info_struct(handles.png);
+  if (handles.info == nullptr) return false;
+  MemoryInput input{data, size, 0};
+  png_set_read_fn(handles.png, &input, ReadFromMemory);
+  std::vector<uint8_t> rows;
+  std::vector<png_bytep> rowPointers;
+  if (ReadPng(handles.png, handles.info, image, rows, rowPointers)) return true;
+  image.Destroy();
+  return false;
+}
+
+bool EncodePng(const CxImage& image, std::vector<uint8_t>& out) {
+  if (!image.IsValid()) return false;
+  WriteHandles handles;
+  handles.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
+  if (handles.png == nullptr) return false;
+  handles.info = png_create_info_struct(handles.png);
+  if (handles.info == nullptr) return false;
+  out.clear();
+  png_set_write_fn(handles.png, &out, WriteToMemory, FlushNothing);
+  std::vector<uint8_t> rows;
+  std::vector<png_bytep> rowPointers;
+  return WritePng(handles.png, handles.info, image, rows, rowPointers);
+}
+
+}  // namespace velmor

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "imaging/CxImage.h"
+
+namespace velmor {
+
+// TIFF through libtiff, first page. 8-bit palette and 8-bit RGB(A) strips are read exactly
+// (palette files stay palette pictures); every other layout that libtiff's RGBA reader knows
+// becomes a colour picture, with un-premultiplied alpha where the file has an alpha sample.
+bool DecodeTiff(const uint8_t* data, size_t size, CxImage& image);
+// LZW compressed: palette pictures as 8-bit palette TIFF, others as RGB or RGBA.
+bool EncodeTiff(const CxImage& image, std::vector<uint8_t>& out);
+
+}  // namespace velmor
