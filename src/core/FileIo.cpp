@@ -34,6 +34,14 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+mode_t PermissionsFor(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
@@ -43,12 +51,11 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     error = "Cannot create a file beside " + path + ": " + std::strerror(errno);
     return false;
   }
+  // mkstemp makes the file private: a replaced file keeps its own permission bits, a new
+  // one gets the usual permissions of a user's document. Set before any byte is written.
+  ::fchmod(fd, PermissionsFor(path));
   bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   int savedErrno = errno;
-  // mkstemp makes the file private; give it the usual permissions of a user's document.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
   if (::close(fd) != 0 && ok) {
     ok = false;
     savedErrno = errno;

@@ -39,7 +39,6 @@ int ReplaceInFile(const std::string& path, const std::string& findText, const st
   if (changed == 0) return 0;
   std::string error;
   if (!WriteFileAtomically(target, text, error)) return -1;
-  ::chmod(target.c_str(), info.st_mode & 07777);
   return changed;
 }
 

@@ -1,6 +1,7 @@
 #include "core/FileIo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TempDir.h"
 #include "core/FolderListing.h"
@@ -15,6 +16,17 @@ TEST(FileIo, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(WriteFileAtomically(target, std::string("new"), error)) << error;
   EXPECT_EQ(test::ReadText(target), "new");
   EXPECT_EQ(ListFolder(dir.path()).size(), 1u);
+}
+
+TEST(FileIo, ReplacedFileKeepsItsPermissionBits) {
+  test::TempDir dir;
+  std::string target = dir.write("script.sh", "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0750), 0);
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(target, std::string("new"), error)) << error;
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0750u);
 }
 
 TEST(FileIo, FailedWriteReportsAndKeepsNothing) {
