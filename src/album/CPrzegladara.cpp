@@ -1,0 +1,113 @@
+#include "album/CPrzegladara.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+#include "tools/CStringFile.h"
+
+namespace velmor {
+
+CPrzegladara::CPrzegladara(Prompter& prompter, PreviewBrowser* browser) : prompter_(prompter), browser_(browser) {
+  SetDefaults();
+  previewSnapshot_.fill(StartSnapshot());
+}
+
+void CPrzegladara::SetDefaults() { runSettings = AlbumRunSettings::Defaults(); }
+
+void CPrzegladara::ReadTemplate(const std::string& path) {
+  templateLines.clear();
+  CStringFile reader(2048, &prompter_);
+  if (!reader.OpenFile(path)) return;
+  std::string line;
+  while (reader.ReadLine(line)) templateLines.push_back(line);
+  reader.CloseFile();
+}
+
+bool CPrzegladara::TemplateHasTag(const std::string& tag) const {
+  return std::any_of(templateLines.begin(), templateLines.end(),
+                     [&](const std::string& line) { return LowerCase(line).find(tag) != std::string::npos; });
+}
+
+void CPrzegladara::SplitAtTag(const std::string& tag) {
+  headLines.clear();
+  tailLines.clear();
+  if (!TemplateHasTag(tag)) return;
+  bool afterTag = false;
+  for (const std::string& line : templateLines) {
+    auto position = LowerCase(line).find(tag);
+    if (position == std::string::npos) {
+      (afterTag ? tailLines : headLines).push_back(line);
+      continue;
+    }
+    headLines.push_back(line.substr(0, position));
+    auto close = line.find('>', position);
+    tailLines.push_back(line.substr(close + 1));
+    afterTag = true;
+  }
+}
+
+void CPrzegladara::ReplaceAlbumTitle(const std::string& title) {
+  const std::string tag = kAlbumTitleTag;
+  for (auto* lines : {&headLines, &tailLines}) {
+    for (std::string& line : *lines) {
+      auto position = line.find(tag);
+      if (position != std::string::npos) line.replace(position, tag.size(), title);
+    }
+  }
+}
+
+bool CPrzegladara::WritePageFile(const std::string& path) const {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool written = true;
+  for (const auto* lines : {&headLines, &outputLines, &tailLines}) {
+    for (const std::string& line : *lines) {
+      written &= std::fwrite(line.data(), 1, line.size(), file) == line.size();
+      written &= std::fwrite("\r\n", 1, 2, file) == 2;
+    }
+  }
+  return (std::fclose(file) == 0) && written;
+}
+
+void CPrzegladara::MakeAlbumFolders(const std::string& destination, bool large, bool nav) const {
+  if (destination.empty()) return;  // never the current or the root folder
+  std::vector<std::string> folders = {"images", "images/thumbnails"};
+  if (large) folders.push_back("images/largeimages");
+  if (nav) folders.push_back("images/nav");
+  if (large) folders.push_back("largepages");
+  for (const std::string& folder : folders) {
+    std::error_code error;
+    std::filesystem::create_directory(JoinPath(destination, folder), error);
+  }
+}
+
+namespace {
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
+  return names;
+}
+
+}  // namespace
+
+void CPrzegladara::ListExported(const std::string& destination, bool large) {
+  thumbnailNames = NamesIn(JoinPath(destination, "images/thumbnails"));
+  largeImageNames = large ? NamesIn(JoinPath(destination, "images/largeimages")) : std::vector<std::string>();
+}
+
+int CPrzegladara::PageCount() const {
+  const int perPage = PicturesPerPage();
+  const int pictures = static_cast<int>(thumbnailNames.size());
+  return pictures / perPage + (pictures % perPage != 0 ? 1 : 0);
+}
+
+int CPrzegladara::LayoutColumns() const { return std::max(runSettings.columns, 1); }
+int CPrzegladara::LayoutRows() const { return std::max(runSettings.rows, 1); }
+
+std::string CPrzegladara::TemplateExtension() const { return ExtensionOf(FileNameOf(runSettings.templatePath)); }
+
+}  // namespace velmor

@@ -1,0 +1,131 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "album/AlbumSettings.h"
+#include "imaging/CxImage.h"
+
+namespace velmor {
+
+class PreviewBrowser;
+class Prompter;
+
+// The tags and file names the engine knows.
+inline constexpr const char* kAlbumTag = "<velmor_fa>";
+inline constexpr const char* kAlbumTitleTag = "<album_title>";
+inline constexpr const char* kPreviewPageName = "tmpprv.htm";
+
+// How the large pages of a run are made: their template, the album folder, and which
+// navigation they carry.
+struct LargePageRun {
+  std::string templatePath;
+  std::string destination;
+  bool showNavigation = false;
+  NavigationKind navigationKind = NavigationKind::None;  // Text or Picture
+  bool targetAllowsUp = false;  // the links open in the same window; picture links also need upImagePath
+};
+
+// The album engine: turns pictures, the album settings and an HTML template into an album
+// folder, and writes the live preview pages that its browser view shows. It keeps the
+// working copy of the album settings and the lists of the page or album under construction;
+// each run or preview rebuilds the lists it uses and leaves them filled until the next one.
+//
+// The work is split by job: the template machinery and album folders here, the album page
+// table, the large pages, picture export, each run and the previews in files of their own.
+class CPrzegladara {
+ public:
+  static constexpr int kSnapshotWidth = 750;
+  static constexpr int kSnapshotHeight = 845;
+
+  // `browser` may be null: previews are then written but not shown, and captures do nothing.
+  CPrzegladara(Prompter& prompter, PreviewBrowser* browser);
+
+  // ---- Framework -------------------------------------------------------------------------
+  void SetDefaults();
+  // Fills templateLines from the file, without line breaks or empty lines; an unreadable file
+  // leaves them empty.
+  void ReadTemplate(const std::string& path);
+  // True when some template line holds `tag` (given in lower case) in any mix of cases.
+  bool TemplateHasTag(const std::string& tag) const;
+  // headLines and tailLines become the template before and after the (first) tag of each
+  // line that holds it; nothing when no line holds it.
+  void SplitAtTag(const std::string& tag);
+  // Puts `title` in place of the first "<album_title>" of each head and tail line.
+  void ReplaceAlbumTitle(const std::string& title);
+  // Writes headLines, outputLines, tailLines, each line followed by CR LF; false when the
+  // file cannot be written.
+  bool WritePageFile(const std::string& path) const;
+  // "images", "images/thumbnails", and as asked "images/largeimages", "images/nav",
+  // "largepages" below `destination`, one level each; failures are passed over.
+  void MakeAlbumFolders(const std::string& destination, bool large, bool nav) const;
+  // thumbnailNames, and largeImageNames when `large` (else empty), from the album's picture
+  // folders, in listing order.
+  void ListExported(const std::string& destination, bool large);
+  // Album pages needed for thumbnailNames at the run's columns x rows.
+  int PageCount() const;
+
+  // ---- Album page table ------------------------------------------------------------------
+  static std::string HtmlColor(Colour colour);
+  // -1 for an empty text, else the number before the "%" (or of the whole text).
+  static int ParseSizeText(const std::string& text);
+  // The share of one cell of a table size text split into `parts`.
+  static std::string CellSizeText(const std::string& text, int parts);
+  // outputLines = the table and navigation lines of album page `page` of `pageCount`; with
+  // `largePictures` the thumbnails link to their large pages.
+  void BuildTableLines(int page, int pageCount, bool largePictures);
+  // Makes album page `page` into `destination` from runSettings.templatePath.
+  void WriteAlbumPage(int page, int pageCount, const std::string& destination, bool largePictures);
+
+  // ---- Large picture pages ---------------------------------------------------------------
+  // The page name of large picture `index`: its title and the album template's extension.
+  std::string LargePageName(size_t index) const;
+  void WriteLargePage(size_t index, size_t count, const LargePageRun& run);
+
+  // ---- Preview pages ---------------------------------------------------------------------
+  // Writes "tmpprv.htm" beside the album template (the template with a table of sample
+  // pictures) and has the browser view show it.
+  void RebuildTablePreview();
+  void BuildPreviewTable();
+  void NavigatePreview(const std::string& path);
+  std::string CurrentPreviewUrl() const;
+  // Draws what the browser view shows into the snapshot of runSettings.albumKind.
+  void CapturePreview();
+  // The program's start page, shown before any preview.
+  void ShowStartPage();
+  const CxImage& Snapshot(AlbumKind kind) const;
+  static CxImage StartSnapshot();
+
+  // ---- State -----------------------------------------------------------------------------
+  AlbumRunSettings runSettings;
+  std::vector<std::string> templateLines;
+  std::vector<std::string> headLines;
+  std::vector<std::string> tailLines;
+  std::vector<std::string> outputLines;
+  std::vector<std::string> largeImageNames;  // file names in album order
+  std::vector<std::string> thumbnailNames;   // file names in album order; entry k is picture k
+  std::vector<std::string> pageNames;        // entry k is album page k
+  std::vector<std::string> largePageTemplates;
+
+ private:
+  // The run's columns and rows, below 1 taken as 1 so that no page count divides by zero.
+  int LayoutColumns() const;
+  int LayoutRows() const;
+  int PicturesPerPage() const { return LayoutColumns() * LayoutRows(); }
+  // The text after the last "." of the album template's file name.
+  std::string TemplateExtension() const;
+  // The table tag and the cell tag shared by album pages and the preview.
+  std::string TableTag() const;
+  std::string CellTag(int columns, int rows) const;
+  std::string PictureLine(size_t index, bool largePictures) const;
+  void AddPageNavigation(int page, int pageCount);
+  void AddLargeNavigation(size_t index, size_t count, const LargePageRun& run, std::vector<std::string>& lines) const;
+  // The album page that holds picture `index`; empty when the album has no page.
+  std::string PageHolding(size_t index) const;
+
+  Prompter& prompter_;
+  PreviewBrowser* browser_;
+  std::array<CxImage, 3> previewSnapshot_;
+};
+
+}  // namespace velmor

@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "album/CPrzegladara.h"
+#include "album/RecordingBrowser.h"
+#include "core/RecordingPrompter.h"
+
+namespace velmor::test {
+
+// An engine with a recording prompter and browser, and a temporary folder.
+class EngineTest : public ::testing::Test {
+ protected:
+  RecordingPrompter prompter;
+  RecordingBrowser browser;
+  CPrzegladara engine{prompter, &browser};
+  TempDir dir;
+};
+
+using Lines = std::vector<std::string>;
+
+// The lines joined, each followed by CR LF, as page files are written.
+inline std::string PageText(const Lines& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Names "p0.jpg", "p1.jpg", ... with the given prefix.
+inline Lines NumberedNames(const std::string& prefix, int count, const std::string& extension = ".jpg") {
+  Lines names;
+  for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i) + extension);
+  return names;
+}
+
+}  // namespace velmor::test
