@@ -4,6 +4,7 @@
 
 #include "core/Archive.h"
 #include "core/FileIo.h"
+#include "core/FolderListing.h"
 #include "core/Prompter.h"
 
 namespace velmor {
@@ -112,7 +113,8 @@ bool CTSerialProject::SaveProject(const std::string& path, Prompter& prompter) {
 
 bool CTSerialProject::OpenProject(const std::string& path, Prompter& prompter) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(path, bytes) || bytes.empty()) return false;
+  // A folder is no project (and reading one as a stream throws).
+  if (IsFolder(path) || !ReadFileBytes(path, bytes) || bytes.empty()) return false;
   std::vector<PictureEntry> entries;
   switch (ReadEntries(std::move(bytes), entries)) {
     case ProjectReadError::None:

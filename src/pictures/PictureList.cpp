@@ -76,7 +76,9 @@ int PictureList::RemoveRows(const std::vector<int>& rows) {
   for (int row : removed) drop[row] = true;
   size_t kept = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (!drop[i]) entries[kept++] = std::move(entries[i]);
+    if (drop[i]) continue;
+    if (kept != i) entries[kept] = std::move(entries[i]);
+    ++kept;
   }
   entries.resize(kept);
   if (entries.empty()) return -1;
