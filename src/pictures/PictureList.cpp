@@ -11,10 +11,6 @@ namespace velmor {
 
 namespace {
 
-std::string SizeTextOf(const CxImage& picture) {
-  return std::to_string(picture.GetWidth()) + "x" + std::to_string(picture.GetHeight());
-}
-
 // The valid rows of a selection, ascending, each once.
 std::vector<int> ValidRows(const std::vector<int>& rows, int count) {
   std::vector<int> valid;
@@ -38,16 +34,18 @@ std::optional<std::string> PictureList::LoadPictures(PictureEntry& entry) {
   CxImage picture;
   const int format = FormatOfFileName(entry.picturePath);
   if (format == kFormatUnknown || !picture.Load(entry.picturePath, format)) {
-    entry.thumbnail = MakeListThumbnail(CxImage());
+    entry.thumbnail = MakeListThumbnail(CxImage(), 0, 0);
     entry.previewImage.Destroy();
     return std::nullopt;
   }
-  std::string sizeText = SizeTextOf(picture);
-  entry.thumbnail = MakeListThumbnail(picture);
-  // The full-size picture is not needed any more: reduce it in place for the preview.
+  const int width = picture.GetWidth();
+  const int height = picture.GetHeight();
+  // The full-size picture is not needed any more: it is reduced in place for the preview,
+  // and the row icon is drawn from that copy at the place the full size gives it.
   FitForPreview(picture, kPreviewImageWidth, kPreviewImageHeight);
+  entry.thumbnail = MakeListThumbnail(picture, width, height);
   entry.previewImage = std::move(picture);
-  return sizeText;
+  return std::to_string(width) + "x" + std::to_string(height);
 }
 
 bool PictureList::AddFile(const std::string& path) {

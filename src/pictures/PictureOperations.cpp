@@ -96,7 +96,7 @@ void FitForPreview(CxImage& image, int width, int height) {
   image.Resample(std::max(box.width, 1), std::max(box.height, 1), 1);
 }
 
-CxImage MakeListThumbnail(const CxImage& picture) {
+CxImage MakeListThumbnail(const CxImage& picture, int pictureWidth, int pictureHeight) {
   CxImage thumbnail;
   thumbnail.Create(kListThumbnailSize, kListThumbnailSize);
   const int last = kListThumbnailSize - 1;
@@ -107,7 +107,11 @@ CxImage MakeListThumbnail(const CxImage& picture) {
       PutPixel(thumbnail, x, y, frame ? kThumbnailFrame : (light ? kCheckerLight : kCheckerDark));
     }
   }
-  DrawFitted(thumbnail, picture, 1, 1, kListThumbnailSize - 2, kListThumbnailSize - 2);
+  const int area = kListThumbnailSize - 2;
+  const FittedBox box = FitIntoBox(pictureWidth, pictureHeight, 1, 1, area, area);
+  if (picture.IsValid() && box.width > 0 && box.height > 0) {
+    picture.Draw(thumbnail, box.x, box.y, box.width, box.height, StretchMode::Nearest);
+  }
   return thumbnail;
 }
 

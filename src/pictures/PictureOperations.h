@@ -55,8 +55,11 @@ inline constexpr int kListThumbnailSize = 50;
 inline constexpr int kPreviewImageWidth = 230;
 inline constexpr int kPreviewImageHeight = 220;
 
-// The 50 x 50 row icon: a grey checkerboard inside a one-pixel dark frame with `picture`
-// drawn fitted into the 48 x 48 area at (1, 1). An empty picture leaves the checkerboard bare.
-CxImage MakeListThumbnail(const CxImage& picture);
+// The 50 x 50 row icon of a `pictureWidth` x `pictureHeight` picture: a grey checkerboard
+// inside a one-pixel dark frame, with `picture` (the picture itself or a reduced copy of it)
+// stretched into the place DrawFitted gives the full size in the 48 x 48 area at (1, 1).
+// Drawing from the reduced copy spares a pass over the full-size pixels. An empty picture
+// leaves the checkerboard bare.
+CxImage MakeListThumbnail(const CxImage& picture, int pictureWidth, int pictureHeight);
 
 }  // namespace velmor
