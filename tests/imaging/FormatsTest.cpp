@@ -183,20 +183,15 @@ TEST_P(TgaVariants, DecodesTheReferencePicture) {
   ExpectTruncationsFail(bytes, kFormatTga);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, TgaVariants,
-                         testing::Values(TgaVariant{"true24_bottom", 2, 24, 0x00, false},
-                                         TgaVariant{"true24_top", 2, 24, 0x20, false},
-                                         TgaVariant{"true24_right_to_left", 2, 24, 0x30, false},
-                                         TgaVariant{"true15", 2, 15, 0x00, false},
-                                         TgaVariant{"true16", 2, 16, 0x20, false},
-                                         TgaVariant{"true32_opaque", 2, 32, 0x28, false},
-                                         TgaVariant{"rle24", 10, 24, 0x00, false},
-                                         TgaVariant{"rle32", 10, 32, 0x20, false},
-                                         TgaVariant{"mapped", 1, 8, 0x00, false},
-                                         TgaVariant{"mapped_rle", 9, 8, 0x20, false},
-                                         TgaVariant{"grey", 3, 8, 0x00, true},
-                                         TgaVariant{"grey_rle", 11, 8, 0x20, true}),
-                         [](const testing::TestParamInfo<TgaVariant>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, TgaVariants,
+    testing::Values(TgaVariant{"true24_bottom", 2, 24, 0x00, false}, TgaVariant{"true24_top", 2, 24, 0x20, false},
+                    TgaVariant{"true24_right_to_left", 2, 24, 0x30, false}, TgaVariant{"true15", 2, 15, 0x00, false},
+                    TgaVariant{"true16", 2, 16, 0x20, false}, TgaVariant{"true32_opaque", 2, 32, 0x28, false},
+                    TgaVariant{"rle24", 10, 24, 0x00, false}, TgaVariant{"rle32", 10, 32, 0x20, false},
+                    TgaVariant{"mapped", 1, 8, 0x00, false}, TgaVariant{"mapped_rle", 9, 8, 0x20, false},
+                    TgaVariant{"grey", 3, 8, 0x00, true}, TgaVariant{"grey_rle", 11, 8, 0x20, true}),
+    [](const testing::TestParamInfo<TgaVariant>& info) { return info.param.name; });
 
 TEST(TgaCodec, AlphaOfThirtyTwoBitsAndGreyWithAlphaIsKept) {
   std::vector<PixelColor> see = kReference;
@@ -352,7 +347,7 @@ TEST(PcxCodec, ColourPlanesAndAlphaPlane) {
     CxImage image = Decoded(bytes, kFormatPcx);
     EXPECT_EQ(image.AlphaIsValid(), planes == 4);
     EXPECT_EQ(PixelsOf(image), (std::vector<PixelColor>{PixelColor{255, 0, 0, uint8_t(planes == 4 ? 128 : 255)},
-                                                       PixelColor{1, 2, 3, 255}}));
+                                                        PixelColor{1, 2, 3, 255}}));
   }
 }
 
@@ -415,7 +410,8 @@ TEST(WbmpCodec, DecodesTypeZero) {
 }
 
 TEST(WbmpCodec, RefusesOtherTypesAndExtensionHeaders) {
-  for (Bytes bad : {Bytes{1, 0, 1, 1, 0}, Bytes{0, 0x80, 1, 1, 0}, Bytes{0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 1, 1, 0}}) {
+  for (Bytes bad :
+       {Bytes{1, 0, 1, 1, 0}, Bytes{0, 0x80, 1, 1, 0}, Bytes{0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 1, 1, 0}}) {
     CxImage image;
     EXPECT_FALSE(image.Decode(bad.data(), bad.size(), kFormatWbmp));
   }
@@ -440,12 +436,18 @@ std::vector<PnmCase> PnmCases() {
       {"plain_bitmap", "P1\n# a comment\n3 2\n0 1 0\n110", 3, 2, {kWhite, kBlack, kWhite, kBlack, kBlack, kWhite}},
       {"plain_grey", "P2 3 1 15 0 15 # middle\n 5", 3, 1, {Grey(0), Grey(255), Grey(85)}},
       {"plain_pixmap", "P3\n2 1\n255\n255 0 17\n0 34 9", 2, 1, {c1, PixelColor{0, 34, 9, 255}}},
-      {"raw_bitmap", string("P4\n#c\n10 1\n") + string("\xa0\x40", 2), 10, 1,
+      {"raw_bitmap",
+       string("P4\n#c\n10 1\n") + string("\xa0\x40", 2),
+       10,
+       1,
        {kBlack, kWhite, kBlack, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kBlack}},
       {"raw_grey", string("P5 2 1 255\n") + string("\x00\x80", 2), 2, 1, {Grey(0), Grey(128)}},
       {"raw_grey_16", string("P5 2 1 65535\n") + string("\xff\xff\x80\x00", 4), 2, 1, {Grey(255), Grey(128)}},
       {"raw_pixmap", string("P6\n2 1\n255\r") + string("\xff\x00\x11\x00\x22\xff", 6), 2, 1, {c1, c2}},
-      {"raw_pixmap_16", string("P6 1 1 1000\n") + string("\x03\xe8\x01\xf4\x00\x00", 6), 1, 1,
+      {"raw_pixmap_16",
+       string("P6 1 1 1000\n") + string("\x03\xe8\x01\xf4\x00\x00", 6),
+       1,
+       1,
        {PixelColor{255, 128, 0, 255}}},
   };
 }
@@ -472,8 +474,8 @@ TEST(PnmCodec, RefusesBadHeaders) {
 
 Bytes RasHeader(uint32_t width, uint32_t height, uint32_t depth, uint32_t type, const Bytes& map) {
   Bytes out;
-  for (uint32_t value : {0x59a66a95u, width, height, depth, 0u, type, map.empty() ? 0u : 1u,
-                         static_cast<uint32_t>(map.size())}) {
+  for (uint32_t value :
+       {0x59a66a95u, width, height, depth, 0u, type, map.empty() ? 0u : 1u, static_cast<uint32_t>(map.size())}) {
     Put32Big(out, value);
   }
   out.insert(out.end(), map.begin(), map.end());
@@ -549,8 +551,8 @@ TEST(PgxCodec, DecodesDepthsSignsAndByteOrders) {
     ExpectPixels(bytes, kFormatPgx, c.width, 1, c.expected);
     ExpectTruncationsFail(bytes, kFormatPgx);
   }
-  for (string bad : {"PG XX 8 1 1\n\x01", "PG ML 17 1 1\n\x01\x01", "PG ML 0 1 1\n\x01", "PG ML 8 1 1 \x01",
-                     "PX ML 8 1 1\n\x01"}) {
+  for (string bad :
+       {"PG XX 8 1 1\n\x01", "PG ML 17 1 1\n\x01\x01", "PG ML 0 1 1\n\x01", "PG ML 8 1 1 \x01", "PX ML 8 1 1\n\x01"}) {
     Bytes bytes = TextBytes(bad);
     CxImage image;
     EXPECT_FALSE(image.Decode(bytes.data(), bytes.size(), kFormatPgx)) << bad;
@@ -672,8 +674,8 @@ TEST(IcoCodec, TrueColourBitmapsAndTheirAlpha) {
   EXPECT_EQ(fallback.GetPixelColor(0, 0).alpha, 0);
   EXPECT_EQ(fallback.GetPixelColor(1, 0).alpha, 255);
 
-  CxImage sixteen = Decoded(MakeIco({{2, 1, 16, IconBitmap(2, 1, 16, {}, {0x7c00, 0x001f}, {false, false})}}),
-                            kFormatIco);
+  CxImage sixteen =
+      Decoded(MakeIco({{2, 1, 16, IconBitmap(2, 1, 16, {}, {0x7c00, 0x001f}, {false, false})}}), kFormatIco);
   EXPECT_FALSE(sixteen.AlphaIsValid());
   EXPECT_EQ(PixelsOf(sixteen), (std::vector<PixelColor>{kRed, kBlue}));
 }
@@ -700,13 +702,12 @@ TEST(IcoCodec, ReadsPngEntries) {
 
 TEST(IcoCodec, RefusesBadDirectoriesAndBitmaps) {
   Bytes good = MakeIco({{2, 1, 24, IconBitmap(2, 1, 24, {}, {1, 2}, {false, false})}});
-  for (auto [offset, value] : std::vector<std::pair<size_t, uint8_t>>{
-           {2, 3},         // type
-           {4, 0},         // no images
-           {18, 0xff},     // offset past the end
-           {22 + 14, 12},  // depth
-           {22 + 16, 1},   // compressed
-           {22 + 8, 1}}) { // height of the colour rows 0
+  for (auto [offset, value] : std::vector<std::pair<size_t, uint8_t>>{{2, 3},          // type
+                                                                      {4, 0},          // no images
+                                                                      {18, 0xff},      // offset past the end
+                                                                      {22 + 14, 12},   // depth
+                                                                      {22 + 16, 1},    // compressed
+                                                                      {22 + 8, 1}}) {  // height of the colour rows 0
     Bytes bad = good;
     bad[offset] = value;
     CxImage image;
@@ -761,7 +762,7 @@ Bytes MakeWmf(bool placeable, bool withShapes) {
     record(0x012d, {0});
     record(0x02fa, {5, 0, 0, 0, 0});  // null pen
     record(0x012d, {1});
-    record(0x041b, {50, 50, 0, 0});      // rectangle top left quarter: bottom, right, top, left
+    record(0x041b, {50, 50, 0, 0});       // rectangle top left quarter: bottom, right, top, left
     record(0x041b, {100, 200, 50, 150});  // and bottom right
   }
   record(0x0000, {});

@@ -16,7 +16,7 @@ constexpr uint8_t kJp2Signature[12] = {0, 0, 0, 0x0c, 'j', 'P', ' ', ' ', 0x0d, 
 constexpr uint8_t kCodestreamStart[4] = {0xff, 0x4f, 0xff, 0x51};  // SOC then SIZ
 constexpr OPJ_SIZE_T kStreamChunk = 64 * 1024;
 constexpr OPJ_UINT32 kMaxComponents = 4;
-constexpr uint64_t kMaxTiles = 65535;  // tile indexes are 16-bit
+constexpr uint64_t kMaxTiles = 65535;    // tile indexes are 16-bit
 constexpr size_t kSizSegmentBytes = 42;  // SOC, then SIZ up to its component count
 
 struct MemorySource {
@@ -172,8 +172,8 @@ bool Convert(const opj_image_t& decoded, uint32_t width, uint32_t height, CxImag
   const bool cmyk = decoded.color_space == OPJ_CLRSPC_CMYK && count == 4;
   const bool withAlpha = count == 2 || (count == 4 && !cmyk);
   const OPJ_COLOR_SPACE space = decoded.color_space == OPJ_CLRSPC_CMYK && !cmyk ? OPJ_CLRSPC_SRGB : decoded.color_space;
-  bool created = grey ? picture.CreatePalette(width, height, GreyPalette(), withAlpha)
-                      : picture.Create(width, height, withAlpha);
+  bool created =
+      grey ? picture.CreatePalette(width, height, GreyPalette(), withAlpha) : picture.Create(width, height, withAlpha);
   if (!created) return false;
   uint8_t* bits = picture.Bits();
   uint8_t* alpha = picture.AlphaBits();

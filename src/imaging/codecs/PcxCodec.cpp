@@ -15,10 +15,10 @@ constexpr size_t kEndPaletteSize = 1 + 256 * 3;
 constexpr size_t kMaxRun = 63;
 
 // Colours of files that carry no palette of their own (version 3).
-constexpr uint8_t kDefaultPalette[16][3] = {
-    {0, 0, 0},       {0, 0, 170},   {0, 170, 0},   {0, 170, 170},   {170, 0, 0},     {170, 0, 170},
-    {170, 85, 0},    {170, 170, 170}, {85, 85, 85}, {85, 85, 255},  {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+constexpr uint8_t kDefaultPalette[16][3] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                                            {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                                            {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                                            {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
 
 struct PcxHeader {
   uint8_t version = 0;
@@ -43,9 +43,8 @@ bool ReadHeader(const ByteReader& in, PcxHeader& h) {
   if (xMax < xMin || yMax < yMin) return false;
   h.width = xMax - xMin + 1;
   h.height = yMax - yMin + 1;
-  bool supported = (h.bits == 1 && h.planes >= 1 && h.planes <= 4) ||
-                   ((h.bits == 2 || h.bits == 4) && h.planes == 1) || (h.bits == 8 && h.planes == 1) ||
-                   (h.bits == 8 && (h.planes == 3 || h.planes == 4));
+  bool supported = (h.bits == 1 && h.planes >= 1 && h.planes <= 4) || ((h.bits == 2 || h.bits == 4) && h.planes == 1) ||
+                   (h.bits == 8 && h.planes == 1) || (h.bits == 8 && (h.planes == 3 || h.planes == 4));
   return supported && h.bytesPerLine * 8 >= static_cast<size_t>(h.width) * h.bits;
 }
 
@@ -172,8 +171,8 @@ bool DecodePcx(const uint8_t* data, size_t size, CxImage& image) {
 
   CxImage picture;
   bool withAlpha = h.planes == 4 && h.bits == 8;
-  bool created = h.IsColor() ? picture.Create(h.width, h.height, withAlpha)
-                             : picture.CreatePalette(h.width, h.height, palette);
+  bool created =
+      h.IsColor() ? picture.Create(h.width, h.height, withAlpha) : picture.CreatePalette(h.width, h.height, palette);
   if (!created) return false;
   LineReader reader(data, dataEnd, h.rle);
   std::vector<uint8_t> line(lineBytes);

@@ -1,6 +1,5 @@
 #include "imaging/codecs/PgxCodec.h"
 
-
 #include "imaging/codecs/GreyPalette.h"
 
 namespace velmor {

@@ -130,8 +130,8 @@ bool DecodeRas(const uint8_t* data, size_t size, CxImage& image) {
   if (size - pos < least) return false;
 
   CxImage picture;
-  bool created = h.depth <= 8 ? picture.CreatePalette(h.width, h.height, PaletteOf(map, h))
-                              : picture.Create(h.width, h.height);
+  bool created =
+      h.depth <= 8 ? picture.CreatePalette(h.width, h.height, PaletteOf(map, h)) : picture.Create(h.width, h.height);
   if (!created) return false;
   RowReader reader(data, size, pos, encoded);
   std::vector<uint8_t> row(h.RowBytes());
