@@ -6,6 +6,7 @@
 
 #include "core/FolderListing.h"
 #include "core/PathText.h"
+#include "core/Prompter.h"
 #include "tools/CStringFile.h"
 
 namespace velmor {
@@ -103,6 +104,11 @@ int CPrzegladara::PageCount() const {
   const int perPage = PicturesPerPage();
   const int pictures = static_cast<int>(thumbnailNames.size());
   return pictures / perPage + (pictures % perPage != 0 ? 1 : 0);
+}
+
+bool CPrzegladara::Refuse(const char* message) {
+  prompter_.tell(message, kRunCaption, PromptIcon::Warning);
+  return false;
 }
 
 int CPrzegladara::LayoutColumns() const { return std::max(runSettings.columns, 1); }

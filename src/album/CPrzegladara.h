@@ -8,13 +8,28 @@
 
 namespace velmor {
 
+class PictureList;
 class PreviewBrowser;
 class Prompter;
+struct ExportPassValues;
+struct PictureSource;
+struct SimpleSettings;
+struct SourcePicture;
+struct TableWizardRecords;
 
 // The tags and file names the engine knows.
 inline constexpr const char* kAlbumTag = "<velmor_fa>";
 inline constexpr const char* kAlbumTitleTag = "<album_title>";
 inline constexpr const char* kPreviewPageName = "tmpprv.htm";
+
+// The messages that end a run.
+inline constexpr const char* kRunCaption = "Velmor";
+inline constexpr const char* kNoDestinationMessage = "Destination folder doesn't exist";
+inline constexpr const char* kNoAlbumTagMessage = "No tag <velmor_fa> found. Select different template";
+inline constexpr const char* kEmptyFolderMessage = "Selected folder is empty";
+inline constexpr const char* kEmptyPictureListMessage = "Picture List is empty";
+inline constexpr const char* kSimpleEmptyPictureListMessage = "Picture list is empty";
+inline constexpr const char* kNoSupportedFormatMessage = "Source folder doesn't contain any supported format";
 
 // How the large pages of a run are made: their template, the album folder, and which
 // navigation they carry.
@@ -82,6 +97,23 @@ class CPrzegladara {
   std::string LargePageName(size_t index) const;
   void WriteLargePage(size_t index, size_t count, const LargePageRun& run);
 
+  // ---- Picture export ------------------------------------------------------------------
+  // Exports every picture of `source` with the values of `pass`. False only when the source
+  // is refused (after its message): a missing folder, an empty list, and in the Simple run a
+  // folder without any supported file.
+  bool ExportPass(const PictureSource& source, ExportPassValues& pass);
+  // Load, resize, adjust (pictures of the list), border, name, save. A picture that does not
+  // load writes nothing.
+  static void ExportPicture(CxImage& image, const SourcePicture& picture, ExportPassValues& pass);
+  // Copies a navigation button picture unchanged into destination/images/nav; a picture of
+  // an unsupported type, or one that does not load, is passed over.
+  static void CopyButtonPicture(const std::string& path, const std::string& destination);
+
+  // ---- Runs ------------------------------------------------------------------------------
+  // Each returns true when the album was made and false after a failure message.
+  bool GenerateSimpleAlbum(const SimpleSettings& simple, const PictureList& pictures);
+  bool GenerateTableAlbum(TableWizardRecords& records, const PictureList& pictures);
+
   // ---- Preview pages ---------------------------------------------------------------------
   // Writes "tmpprv.htm" beside the album template (the template with a table of sample
   // pictures) and has the browser view show it.
@@ -108,6 +140,10 @@ class CPrzegladara {
   std::vector<std::string> largePageTemplates;
 
  private:
+  // Tells a message that ends a run; returns false for the run to return.
+  bool Refuse(const char* message);
+  bool SourceAccepted(const PictureSource& source);
+
   // The run's columns and rows, below 1 taken as 1 so that no page count divides by zero.
   int LayoutColumns() const;
   int LayoutRows() const;

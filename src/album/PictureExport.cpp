@@ -1,0 +1,136 @@
+// Picture export: one pass over the picture source per size, turning every picture into a
+// thumbnail or a large picture of the album, and the copies of the navigation buttons.
+#include "album/PictureExport.h"
+
+#include <algorithm>
+
+#include "album/CPrzegladara.h"
+#include "album/WizardRecords.h"
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+#include "pictures/PictureList.h"
+#include "pictures/ThumbnailMaker.h"
+#include "tools/CTRenamer.h"
+
+namespace velmor {
+
+namespace {
+
+int FormatOfName(const std::string& name) { return FormatOfExtension(LowerCase(ExtensionOf(name))); }
+
+template <typename Record>
+ExportPassValues PassOfRecord(Record& record, const std::string& targetFolder) {
+  ExportPassValues pass;
+  pass.targetFolder = targetFolder;
+  pass.width = record.width;
+  pass.height = record.height;
+  pass.resizeMode = record.resizeMode;
+  pass.border = record.useBorder != 0;
+  pass.borderWidth = record.borderWidth;
+  pass.borderColor = record.borderColor;
+  pass.pictureType = record.pictureType;
+  pass.jpegQuality = record.jpegQuality;
+  pass.naming = &record.fileNaming;
+  return pass;
+}
+
+ExportPassValues SimplePass(const std::string& targetFolder, int size, int quality, int firstNumber) {
+  ExportPassValues pass;
+  pass.targetFolder = targetFolder;
+  pass.width = pass.height = size;
+  pass.resizeMode = ResizeMode::FixProportional;
+  pass.border = true;
+  pass.borderWidth = 1;
+  pass.borderColor = 0;
+  pass.pictureType = "jpg";
+  pass.jpegQuality = quality;
+  pass.firstNumber = firstNumber;
+  return pass;
+}
+
+}  // namespace
+
+std::vector<SourcePicture> ListSourcePictures(const PictureSource& source) {
+  std::vector<SourcePicture> pictures;
+  if (!source.FromFolder()) {
+    if (!source.list) return pictures;
+    for (int i = 0; i < source.list->Count(); ++i) {
+      const PictureEntry& entry = source.list->entries[i];
+      pictures.push_back({entry.picturePath, StripExtension(entry.pictureName), ExtensionOf(entry.pictureName),
+                          FormatOfName(entry.pictureName), &entry, i});
+    }
+    return pictures;
+  }
+  for (const FolderEntry& entry : ListFolder(source.folder)) {
+    if (source.simpleRun && entry.isFolder) continue;
+    const int format = FormatOfName(entry.name);
+    if (format == kFormatUnknown) continue;
+    const int index = static_cast<int>(pictures.size());
+    pictures.push_back({JoinPath(source.folder, entry.name), StripExtension(entry.name), ExtensionOf(entry.name),
+                        format, nullptr, index});
+  }
+  return pictures;
+}
+
+ExportPassValues RecordPass(ThumbnailSettings& thumbnails, const std::string& targetFolder) {
+  return PassOfRecord(thumbnails, targetFolder);
+}
+
+ExportPassValues RecordPass(LargeImageSettings& largeImages, const std::string& targetFolder) {
+  return PassOfRecord(largeImages, targetFolder);
+}
+
+// Thumbnails from the picture list are numbered from 0 at quality 60; from a folder, and all
+// large pictures, from 1 at quality 70.
+ExportPassValues SimpleThumbnailPass(const std::string& targetFolder, bool fromFolder) {
+  return SimplePass(targetFolder, 150, fromFolder ? 70 : 60, fromFolder ? 1 : 0);
+}
+
+ExportPassValues SimpleLargePass(const std::string& targetFolder) { return SimplePass(targetFolder, 450, 70, 1); }
+
+bool CPrzegladara::SourceAccepted(const PictureSource& source) {
+  if (!source.FromFolder()) {
+    if (source.list && !source.list->Empty()) return true;
+    return Refuse(source.simpleRun ? kSimpleEmptyPictureListMessage : kEmptyPictureListMessage);
+  }
+  // A folder that exists always lists at least its own entries, so only a missing one
+  // counts as an empty listing.
+  if (!IsFolder(source.folder)) return Refuse(kEmptyFolderMessage);
+  if (source.simpleRun && ListSourcePictures(source).empty()) return Refuse(kNoSupportedFormatMessage);
+  return true;
+}
+
+bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pass) {
+  CxImage image;  // one picture object for the whole pass
+  if (!SourceAccepted(source)) return false;
+  if (pass.naming) pass.naming->SaveCounters();
+  for (const SourcePicture& picture : ListSourcePictures(source)) ExportPicture(image, picture, pass);
+  if (pass.naming) pass.naming->RestoreCounters();
+  return true;
+}
+
+void CPrzegladara::ExportPicture(CxImage& image, const SourcePicture& picture, ExportPassValues& pass) {
+  // A picture that does not load is not written: the reused picture object would otherwise
+  // save the previous picture under this one's name.
+  if (!image.Load(picture.path, picture.format)) return;
+  ResizeToFit(image, static_cast<int>(pass.resizeMode), pass.width, pass.height);
+  if (picture.adjustments) ApplyAdjustments(image, *picture.adjustments);
+  DrawBorder(image, pass.border, pass.borderWidth, pass.borderColor);
+  const std::string baseName = pass.naming ? pass.naming->NameForIndex(picture.title, picture.extension, picture.index)
+                                           : picture.title + std::to_string(pass.firstNumber + picture.index);
+  SaveAs(image, baseName, picture.extension, pass.targetFolder, pass.pictureType, pass.jpegQuality);
+}
+
+void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string& destination) {
+  const std::string name = FileNameOf(path);
+  const std::string extension = ExtensionOf(name);
+  const int format = FormatOfExtension(LowerCase(extension));
+  if (format == kFormatUnknown) return;
+  CxImage button;
+  if (!button.Load(path, format)) return;
+  // The copy keeps the extension as the pages write it, so that their links find it on a
+  // file system that tells the cases apart.
+  button.Save(JoinPath(destination, "images/nav/" + StripExtension(name) + "." + extension), format);
+}
+
+}  // namespace velmor

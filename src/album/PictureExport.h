@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "album/AlbumSettings.h"
+#include "pictures/PictureOperations.h"
+
+namespace velmor {
+
+class CTRenamer;
+class PictureList;
+struct LargeImageSettings;
+struct ThumbnailSettings;
+
+// Where a run takes its pictures from: the picture list, or the picture files of a folder.
+// The Simple run passes over every folder in the listing, refuses a folder without any
+// supported file, and words its empty-list message differently.
+struct PictureSource {
+  SourceKind kind = SourceKind::PictureList;  // any value other than Folder means the list
+  std::string folder;
+  const PictureList* list = nullptr;
+  bool simpleRun = false;
+
+  bool FromFolder() const { return kind == SourceKind::Folder; }
+};
+
+// One picture of a source, as an export pass sees it.
+struct SourcePicture {
+  std::string path;
+  std::string title;      // the file name without its extension, for naming
+  std::string extension;  // the file name's extension as written
+  int format = 0;
+  const Adjustments* adjustments = nullptr;  // pictures of the list only
+  int index = 0;                             // list: the entry's index; folder: the count of pictures before it
+};
+
+// The pictures of a source in source order: the list in list order; a folder in the sorted
+// listing, passing over names without a supported extension (and, in the Simple run,
+// folders).
+std::vector<SourcePicture> ListSourcePictures(const PictureSource& source);
+
+// What one export pass makes of every picture.
+struct ExportPassValues {
+  std::string targetFolder;
+  int width = 0;
+  int height = 0;
+  ResizeMode resizeMode = ResizeMode::FixProportional;
+  bool border = false;
+  int borderWidth = 1;
+  Colour borderColor = 0;
+  std::string pictureType = "jpg";
+  int jpegQuality = 50;
+  // The Table and Tag runs name files with a pattern; the Simple run with the title and the
+  // number firstNumber + index.
+  CTRenamer* naming = nullptr;
+  int firstNumber = 0;
+};
+
+// The passes of the runs that take their values from the wizards' records.
+ExportPassValues RecordPass(ThumbnailSettings& thumbnails, const std::string& targetFolder);
+ExportPassValues RecordPass(LargeImageSettings& largeImages, const std::string& targetFolder);
+// The Simple run's fixed passes.
+ExportPassValues SimpleThumbnailPass(const std::string& targetFolder, bool fromFolder);
+ExportPassValues SimpleLargePass(const std::string& targetFolder);
+
+}  // namespace velmor

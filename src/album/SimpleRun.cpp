@@ -1,0 +1,43 @@
+// The Simple run: an album with fixed picture sizes and a fixed look from the few choices
+// of the Simple wizard.
+#include "album/CPrzegladara.h"
+#include "album/PictureExport.h"
+#include "album/WizardRecords.h"
+#include "core/PathText.h"
+
+namespace velmor {
+
+bool CPrzegladara::GenerateSimpleAlbum(const SimpleSettings& simple, const PictureList& pictures) {
+  const std::string& destination = simple.destinationFolder;
+  // An empty destination would put the album into whatever the current folder is.
+  if (destination.empty()) return Refuse(kNoDestinationMessage);
+  const bool large = simple.useLargePreview == 1;
+  MakeAlbumFolders(destination, large, true);
+
+  const PictureSource source{simple.sourceKind, simple.sourceFolder, &pictures, true};
+  ExportPassValues thumbnails = SimpleThumbnailPass(JoinPath(destination, "images/thumbnails"), source.FromFolder());
+  if (!ExportPass(source, thumbnails)) return false;
+  if (large) {
+    ExportPassValues largePictures = SimpleLargePass(JoinPath(destination, "images/largeimages"));
+    if (!ExportPass(source, largePictures)) return false;
+  }
+  for (const std::string* button :
+       {&runSettings.previousImagePath, &runSettings.nextImagePath, &runSettings.upImagePath}) {
+    CopyButtonPicture(*button, destination);
+  }
+
+  ListExported(destination, large);
+  const int pageCount = PageCount();
+  pageNames.clear();
+  for (int page = 0; page < pageCount; ++page)
+    pageNames.push_back("page" + std::to_string(page) + "." + TemplateExtension());
+  for (int page = 0; page < pageCount; ++page) WriteAlbumPage(page, pageCount, destination, large);
+
+  if (large) {
+    const LargePageRun run{simple.largeTemplatePath, destination, true, NavigationKind::Picture, true};
+    for (size_t i = 0; i < largeImageNames.size(); ++i) WriteLargePage(i, largeImageNames.size(), run);
+  }
+  return true;
+}
+
+}  // namespace velmor

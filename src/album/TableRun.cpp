@@ -1,0 +1,65 @@
+// The Table based run: an album from every setting of the six-step wizard.
+#include <cstdio>
+
+#include "album/CPrzegladara.h"
+#include "album/PictureExport.h"
+#include "album/WizardRecords.h"
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+
+namespace velmor {
+
+bool CPrzegladara::GenerateTableAlbum(TableWizardRecords& records, const PictureList& pictures) {
+  const std::string& destination = records.folders.destinationFolder;
+  if (destination.empty()) return Refuse(kNoDestinationMessage);
+  const bool large = records.largeImages.useLargeImages == 1;
+  const NavigationSettings& navigation = records.navigation;
+  const bool buttons = navigation.navigationKind == NavigationKind::Picture;
+  MakeAlbumFolders(destination, large, buttons);
+
+  ReadTemplate(runSettings.templatePath);
+  if (!TemplateHasTag(kAlbumTag)) return Refuse(kNoAlbumTagMessage);
+
+  const PictureSource source{records.folders.sourceKind, records.folders.sourceFolder, &pictures, false};
+  ExportPassValues thumbnails = RecordPass(records.thumbnails, JoinPath(destination, "images/thumbnails"));
+  if (!ExportPass(source, thumbnails)) return false;
+  if (large) {
+    ExportPassValues largePictures = RecordPass(records.largeImages, JoinPath(destination, "images/largeimages"));
+    if (!ExportPass(source, largePictures)) return false;
+  }
+  if (buttons) {
+    for (const std::string* button :
+         {&navigation.previousImagePath, &navigation.nextImagePath, &navigation.upImagePath}) {
+      CopyButtonPicture(*button, destination);
+    }
+  }
+
+  ListExported(destination, large);
+  const int pageCount = PageCount();
+  const std::string title = TitleOf(runSettings.templatePath), extension = TemplateExtension();
+  CTRenamer& pageNaming = records.folders.pageNaming;
+  pageNames.clear();
+  pageNaming.SaveCounters();
+  for (int page = 0; page < pageCount; ++page) {
+    pageNames.push_back(pageNaming.NameForIndex(title, extension, page) + "." + extension);
+  }
+  pageNaming.RestoreCounters();
+  for (int page = 0; page < pageCount; ++page) WriteAlbumPage(page, pageCount, destination, large);
+
+  if (large) {
+    const LargePageSettings& largePage = records.largePage;
+    LargePageRun run;
+    run.templatePath = largePage.sameAsThumbnailTemplate == 1 ? runSettings.templatePath : largePage.templatePath;
+    run.destination = destination;
+    run.showNavigation = largePage.largePageNavigation == 1 && navigation.navigationKind != NavigationKind::None;
+    run.navigationKind = navigation.navigationKind;
+    run.targetAllowsUp = largePage.target == LinkTarget::TargetSelf || largePage.target == LinkTarget::TargetTop;
+    for (size_t i = 0; i < largeImageNames.size(); ++i) WriteLargePage(i, largeImageNames.size(), run);
+  }
+
+  const std::string stalePreview = JoinPath(destination, kPreviewPageName);
+  if (PathExists(stalePreview)) std::remove(stalePreview.c_str());
+  return true;
+}
+
+}  // namespace velmor
