@@ -2,6 +2,17 @@
 
 namespace velmor {
 
+ActionValues StartValues(const PictureEntry& entry) {
+  ActionValues values;
+  values.brightness = entry.brightnessContrast.x;
+  values.contrast = entry.brightnessContrast.y;
+  if (entry.colorization.x != -1) {
+    values.hue = entry.colorization.x;
+    values.saturation = entry.colorization.y;
+  }
+  return values;
+}
+
 bool PerformAction(PictureList& list, const std::string& action, int index, const ActionValues& values) {
   if (!list.IsValidIndex(index)) return false;
   PictureEntry& entry = list.entries[index];

@@ -23,6 +23,10 @@ struct ActionValues {
   int saturation = 100;
 };
 
+// What the two dialogs start from for `entry`: its stored brightness/contrast pair, and its
+// colorize pair, or hue 0 and saturation 100 when it was never colorized.
+ActionValues StartValues(const PictureEntry& entry);
+
 // Performs `action` on entry `index`. False, changing nothing, for an invalid index or an
 // unknown action.
 bool PerformAction(PictureList& list, const std::string& action, int index, const ActionValues& values = {});

@@ -62,6 +62,20 @@ TEST(PictureActionsTest, EachActionChangesItsValues) {
   EXPECT_FALSE(list.entries[0].repairFlag);
 }
 
+TEST(PictureActionsTest, DialogsStartFromTheStoredValues) {
+  PictureEntry entry = NamedEntry("a.jpg", 0);
+  entry.brightnessContrast = {-20, 30};
+  ActionValues start = StartValues(entry);
+  EXPECT_EQ(start.brightness, -20);
+  EXPECT_EQ(start.contrast, 30);
+  EXPECT_EQ(start.hue, 0);  // never colorized
+  EXPECT_EQ(start.saturation, 100);
+  entry.colorization = {200, 7};
+  start = StartValues(entry);
+  EXPECT_EQ(start.hue, 200);
+  EXPECT_EQ(start.saturation, 7);
+}
+
 TEST(PictureActionsTest, BackClearsEveryAdjustmentAtOnce) {
   PictureList list = ThreePictures();
   PictureEntry& entry = list.entries[1];
