@@ -6,17 +6,29 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace velmor {
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::vector<uint8_t> read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  bytes = std::move(read);
-  return true;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  std::vector<uint8_t> read;
+  if (ok) read.reserve(static_cast<size_t>(info.st_size));
+  uint8_t block[65536];
+  while (ok) {
+    ssize_t count = ::read(fd, block, sizeof block);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      ok = count == 0;
+      break;
+    }
+    read.insert(read.end(), block, block + count);
+  }
+  ::close(fd);
+  if (ok) bytes = std::move(read);
+  return ok;
 }
 
 namespace {

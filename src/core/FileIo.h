@@ -5,7 +5,7 @@
 
 namespace velmor {
 
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole regular file; false when it cannot be opened or read, or is no file.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
 // Writes a file so that it is either fully replaced or left as it was: the bytes go to a

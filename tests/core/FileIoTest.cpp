@@ -36,6 +36,7 @@ TEST(FileIo, FailedWriteReportsAndKeepsNothing) {
   EXPECT_FALSE(error.empty());
   std::vector<uint8_t> bytes;
   EXPECT_FALSE(ReadFileBytes(dir.file("missing/p.vpf"), bytes));
+  EXPECT_FALSE(ReadFileBytes(dir.path(), bytes));
 }
 
 }  // namespace
