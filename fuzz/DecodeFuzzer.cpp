@@ -1,0 +1,47 @@
+// libFuzzer entry point for one picture format; the format code comes from the build
+// (VELMOR_FUZZ_FORMAT), so each format gets its own target and its own corpus.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "imaging/CxImage.h"
+
+namespace {
+
+// Every byte of a decoded picture is read, so that a picture whose size and storage disagree
+// shows up under the address sanitizer.
+unsigned TouchPixels(const velmor::CxImage& image) {
+  const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+  const size_t bytes = pixels * (image.IsPalette() ? 1 : 3);
+  unsigned sum = 0;
+  for (size_t i = 0; i < bytes; ++i) sum += image.Bits()[i];
+  if (image.AlphaIsValid()) {
+    for (size_t i = 0; i < pixels; ++i) sum += image.AlphaBits()[i];
+  }
+  std::vector<uint8_t> rgba = image.ToRgba();
+  if (rgba.size() != pixels * 4) std::abort();
+  for (uint8_t value : rgba) sum += value;
+  return sum;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  velmor::CxImage image;
+  if (!image.Decode(data, size, VELMOR_FUZZ_FORMAT)) return 0;
+  if (!image.IsValid() || !velmor::CxImage::SizeAllowed(image.GetWidth(), image.GetHeight())) std::abort();
+  volatile unsigned sink = TouchPixels(image);
+  (void)sink;
+  // Formats with a writer must read back what they wrote, at the same size.
+  const int format = VELMOR_FUZZ_FORMAT;
+  if (format == velmor::kFormatTga || format == velmor::kFormatPcx) {
+    std::vector<uint8_t> encoded;
+    velmor::CxImage again;
+    if (!image.Encode(encoded, format) || !again.Decode(encoded.data(), encoded.size(), format) ||
+        again.GetWidth() != image.GetWidth() || again.GetHeight() != image.GetHeight()) {
+      std::abort();
+    }
+  }
+  return 0;
+}
