@@ -41,6 +41,10 @@ struct LargePageRun {
   bool targetAllowsUp = false;  // the links open in the same window; picture links also need upImagePath
 };
 
+// The messages of the tag language and the tag run.
+inline constexpr const char* kMissingLinkEndMessage = " Error on page,  '>' expected";
+inline constexpr const char* kNoTagsMessage = "No tags found";
+
 // The album engine: turns pictures, the album settings and an HTML template into an album
 // folder, and writes the live preview pages that its browser view shows. It keeps the
 // working copy of the album settings and the lists of the page or album under construction;
@@ -96,6 +100,20 @@ class CPrzegladara {
   // The page name of large picture `index`: its title and the album template's extension.
   std::string LargePageName(size_t index) const;
   void WriteLargePage(size_t index, size_t count, const LargePageRun& run);
+
+  // ---- Tag language ----------------------------------------------------------------------
+  // Pictures per page of a tag template: N when <pic1> to <picN> all stand in templateLines.
+  int CountPictureTags() const;
+  // outputLines = templateLines as album page `pageIndex` of `pageCount` with `perPage`
+  // pictures. A preview shows the sample picture for every picture tag and replaces only the
+  // picture and page number tags; link tags are replaced, and name the large page templates
+  // of their pictures, only when `linkLargePages`.
+  void SubstitutePageTags(int pageCount, int pageIndex, int perPage, bool preview, bool linkLargePages);
+  // outputLines = templateLines (a large page template) for the large page of `pictureIndex`.
+  void SubstituteLargeTags(int pictureIndex, int pictureCount);
+  // The nearest picture after (`forward`) or before `pictureIndex` with a large page
+  // template; -1 when there is none.
+  int FindLinkedNeighbour(int pictureIndex, bool forward) const;
 
   // ---- Picture export ------------------------------------------------------------------
   // Exports every picture of `source` with the values of `pass`. False only when the source
@@ -158,6 +176,9 @@ class CPrzegladara {
   void AddLargeNavigation(size_t index, size_t count, const LargePageRun& run, std::vector<std::string>& lines) const;
   // The album page that holds picture `index`; empty when the album has no page.
   std::string PageHolding(size_t index) const;
+  // The passes of SubstitutePageTags that go by picture number.
+  void ReplacePictureTags(int firstPicture, bool preview);
+  void ReplaceLinkTags(int pageIndex, int perPage);
 
   Prompter& prompter_;
   PreviewBrowser* browser_;

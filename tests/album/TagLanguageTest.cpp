@@ -14,9 +14,9 @@ TEST(TagLanguageCount, CountsPictureTagsInUnbrokenOrder) {
   };
   const Case cases[] = {
       {{"<pic1>", "<pic2>", "<pic3>"}, 3},
-      {{"<pic1>", "<pic3>"}, 1},          // <pic3> needs <pic2>
-      {{"<pic2>", "<pic3>"}, 0},          // no <pic1>
-      {{"a <PIC2> b <Pic1>"}, 2},         // any case, anywhere, one line
+      {{"<pic1>", "<pic3>"}, 1},   // <pic3> needs <pic2>
+      {{"<pic2>", "<pic3>"}, 0},   // no <pic1>
+      {{"a <PIC2> b <Pic1>"}, 2},  // any case, anywhere, one line
       {{"<pic1>", "<pic10>", "<pic11>"}, 1},
       {{}, 0},
   };
@@ -52,25 +52,52 @@ TEST_F(TagLanguage, AlbumPageTags) {
   };
   const Case cases[] = {
       {"two picture tags on one line: only the first is found",
-       {"<pic1> <pic2>"}, 0, 2, true, {"images/thumbnails/t0.jpg <pic2>"}, 0},
+       {"<pic1> <pic2>"},
+       0,
+       2,
+       true,
+       {"images/thumbnails/t0.jpg <pic2>"},
+       0},
       {"a picture tag before a lower number stays",
-       {"<pic2>", "x", "<pic1>"}, 0, 2, true, {"<pic2>", "x", "images/thumbnails/t0.jpg"}, 0},
+       {"<pic2>", "x", "<pic1>"},
+       0,
+       2,
+       true,
+       {"<pic2>", "x", "images/thumbnails/t0.jpg"},
+       0},
       {"any case except page numbers",
-       {"<PIC1>", "<NavNext>", "<PageNum> <pagenum>", "<TOTALPAGES> <totalpages>"}, 0, 1, true,
-       {"images/thumbnails/t0.jpg", "p02.htm", "<PageNum> 1", "<TOTALPAGES> 3"}, 0},
+       {"<PIC1>", "<NavNext>", "<PageNum> <pagenum>", "<TOTALPAGES> <totalpages>"},
+       0,
+       1,
+       true,
+       {"images/thumbnails/t0.jpg", "p02.htm", "<PageNum> 1", "<TOTALPAGES> 3"},
+       0},
       {"the last page runs out of pictures",
-       {"<pic1>", "<pic2>", "<pic3>"}, 2, 3, true, {"images/thumbnails/t6.jpg", "", ""}, 0},
+       {"<pic1>", "<pic2>", "<pic3>"},
+       2,
+       3,
+       true,
+       {"images/thumbnails/t6.jpg", "", ""},
+       0},
       {"no previous page on the first", {"[<navprev>|<navnext>]"}, 0, 3, true, {"[|p02.htm]"}, 0},
       {"no next page on the last", {"[<navprev>|<navnext>]"}, 2, 3, true, {"[p02.htm|]"}, 0},
       {"first occurrence per line",
-       {"<navnext><NAVNEXT>", "<pagenum>-<pagenum>", "<totalpages><totalpages>"}, 0, 3, true,
-       {"p02.htm<NAVNEXT>", "1-<pagenum>", "3<totalpages>"}, 0},
+       {"<navnext><NAVNEXT>", "<pagenum>-<pagenum>", "<totalpages><totalpages>"},
+       0,
+       3,
+       true,
+       {"p02.htm<NAVNEXT>", "1-<pagenum>", "3<totalpages>"},
+       0},
       {"a link to the second picture", {"<a href='<link2:big.htm>'>"}, 0, 3, true, {"<a href='largepages/l1.htm'>"}, 0},
       {"a link in capitals", {"<LINK1:Big.Htm>"}, 1, 3, true, {"largepages/l3.htm"}, 0},
       {"a link past the last picture goes", {"A<link3:x>B>C"}, 2, 3, true, {"AB>C"}, 0},
       {"a link without its end is left, once per tag and line",
-       {"<link1:big.htm", "<link1:big.htm <link1:x", "<link2:x"}, 0, 2, true,
-       {"<link1:big.htm", "<link1:big.htm <link1:x", "<link2:x"}, 3},
+       {"<link1:big.htm", "<link1:big.htm <link1:x", "<link2:x"},
+       0,
+       2,
+       true,
+       {"<link1:big.htm", "<link1:big.htm <link1:x", "<link2:x"},
+       3},
       {"links stay while large pictures are off", {"<link1:big.htm>"}, 0, 1, false, {"<link1:big.htm>"}, 0},
       {"link numbers beyond the pictures per page stay", {"<link2:big.htm>"}, 0, 1, true, {"<link2:big.htm>"}, 0},
   };
@@ -105,8 +132,8 @@ TEST_F(TagLanguage, ThumbnailWithoutLargePictureLosesItsLink) {
 }
 
 TEST_F(TagLanguage, PreviewShowsTheSamplePictureAndPageOneOfOne) {
-  engine.templateLines = {"<pic1><pic2>", "<PIC2>", "<navprev> <navnext>", "<pagenum>/<totalpages>",
-                          "<link1:big.htm>", "<link2:big"};
+  engine.templateLines = {"<pic1><pic2>",           "<PIC2>",          "<navprev> <navnext>",
+                          "<pagenum>/<totalpages>", "<link1:big.htm>", "<link2:big"};
   engine.SubstitutePageTags(1, 0, 10, true, true);
   const std::string sample = ProgramFolder() + "img/prv.jpg";
   EXPECT_EQ(engine.outputLines,
@@ -142,7 +169,7 @@ TEST_F(TagLanguage, FindLinkedNeighbour) {
     bool forward;
     int expected;
   };
-  const Case cases[] = {{0, true, 1}, {1, true, 3}, {3, true, -1}, {4, false, 3},
+  const Case cases[] = {{0, true, 1},  {1, true, 3},   {3, true, -1},  {4, false, 3},
                         {3, false, 1}, {1, false, -1}, {0, false, -1}, {2, true, 3}};
   for (const Case& c : cases) {
     EXPECT_EQ(engine.FindLinkedNeighbour(c.picture, c.forward), c.expected)
