@@ -1,5 +1,6 @@
 #include "imaging/codecs/BmpCodec.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "imaging/codecs/ByteReader.h"
@@ -114,7 +115,6 @@ bool ReadHeader(const ByteReader& in, Header& header) {
     case 8: {
       size_t most = size_t{1} << header.bitCount;
       if (header.paletteCount == 0 || header.paletteCount > most) header.paletteCount = most;
-      if (!in.Has(header.paletteOffset, header.paletteCount * header.paletteEntrySize)) return false;
       break;
     }
     case 16:
@@ -126,7 +126,15 @@ bool ReadHeader(const ByteReader& in, Header& header) {
       return false;
   }
   header.pixelOffset = in.U32(10);
-  return header.pixelOffset >= kFileHeaderSize + headerSize && header.pixelOffset < in.size();
+  if (header.pixelOffset < kFileHeaderSize + headerSize || header.pixelOffset >= in.size()) return false;
+  // Old writers store fewer palette entries than the depth allows (the core header has no
+  // count at all): the palette ends where the pixels start.
+  if (header.paletteCount > 0 && header.pixelOffset > header.paletteOffset) {
+    header.paletteCount =
+        std::min(header.paletteCount, (header.pixelOffset - header.paletteOffset) / header.paletteEntrySize);
+  }
+  if (header.bitCount > 8) return true;
+  return header.paletteCount > 0 && in.Has(header.paletteOffset, header.paletteCount * header.paletteEntrySize);
 }
 
 std::vector<PixelColor> ReadPalette(const ByteReader& in, const Header& header) {
