@@ -29,8 +29,8 @@ CxImage ColourPicture(bool alpha) {
   image.Create(9, 6, alpha);
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 9; ++x) {
-      image.SetPixelColor(x, y, PixelColor{uint8_t(x * 28), uint8_t(y * 40), uint8_t(x < 4 ? 200 : 0), uint8_t(x * y * 5)},
-                          true);
+      image.SetPixelColor(
+          x, y, PixelColor{uint8_t(x * 28), uint8_t(y * 40), uint8_t(x < 4 ? 200 : 0), uint8_t(x * y * 5)}, true);
     }
   }
   return image;
@@ -152,7 +152,7 @@ Bytes Wmf(bool placeable) {
   record(0x02fc, {0, 0x00ff, 0, 0});
   record(0x012d, {0});
   record(0x041b, {50, 50, 0, 0});
-  record(0x0418, {90, 190, 60, 120});  // ellipse
+  record(0x0418, {90, 190, 60, 120});           // ellipse
   record(0x0324, {3, 10, 10, 90, 10, 50, 90});  // polygon of 3 points
   record(0x0000, {});
   Bytes out;
@@ -211,8 +211,9 @@ int main(int argc, char** argv) {
               Text("P4\n10 1\n\xa0\x40"), Text(std::string("P5 2 1 65535\n\xff\xff\x80\x00", 17)),
               Text(std::string("P6\n2 1\n255\n\xff\x00\x11\x00\x22\xff", 17))});
   WriteSeeds(folder, "ras", RasSeeds());
-  WriteSeeds(folder, "pgx",
-             {Text(std::string("PG ML + 8 3 1\n\x00\x80\xff", 17)), Text(std::string("PG LM -12 2 1\n\x00\x08\xff\x07", 18))});
+  WriteSeeds(
+      folder, "pgx",
+      {Text(std::string("PG ML + 8 3 1\n\x00\x80\xff", 17)), Text(std::string("PG LM -12 2 1\n\x00\x08\xff\x07", 18))});
   WriteSeeds(folder, "jp2", {test::kJp2Rgb, test::kJp2Rgba, test::kJ2kGrey});
   WriteSeeds(folder, "jpc", {test::kJ2kGrey, test::kJ2kGrey12Signed, test::kJp2Rgb});
   WriteSeeds(folder, "wmf", {Wmf(true), Wmf(false)});

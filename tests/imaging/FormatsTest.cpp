@@ -379,6 +379,19 @@ TEST(PcxCodec, RoundTripsColourAndPalettePictures) {
   EXPECT_EQ(PixelsOf(back), PixelsOf(palette));
 }
 
+TEST(PcxCodec, TheWidestPictureRoundTrips) {
+  // Its even line length would not fit the 16-bit field.
+  CxImage wide;
+  ASSERT_TRUE(wide.Create(65535, 1));
+  wide.SetPixelColor(65534, 0, kYellow);
+  Bytes bytes;
+  ASSERT_TRUE(wide.Encode(bytes, kFormatPcx));
+  CxImage back = Decoded(bytes, kFormatPcx);
+  ASSERT_EQ(back.GetWidth(), 65535);
+  EXPECT_EQ(back.GetPixelColor(65534, 0), kYellow);
+  EXPECT_EQ(back.GetPixelColor(65533, 0), kBlack);
+}
+
 TEST(PcxCodec, RefusesBadHeaders) {
   Bytes good = PcxHeader(8, 3, 2, 1, 2, false);
   good.insert(good.end(), 6, 0);

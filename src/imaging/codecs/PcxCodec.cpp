@@ -195,7 +195,8 @@ bool EncodePcx(const CxImage& image, std::vector<uint8_t>& out) {
   const int height = image.GetHeight();
   const bool palette = image.IsPalette();
   const int planes = palette ? 1 : 3;
-  const size_t bytesPerLine = (static_cast<size_t>(width) + 1) & ~size_t{1};  // even, as readers expect
+  // Even, as readers expect, unless the widest picture would overflow the 16-bit field.
+  const size_t bytesPerLine = std::min<size_t>((static_cast<size_t>(width) + 1) & ~size_t{1}, 0xffff);
   out.assign(kHeaderSize, 0);
   out[0] = kManufacturer;
   out[1] = 5;
