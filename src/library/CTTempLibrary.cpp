@@ -122,9 +122,7 @@ std::string CTTempLibrary::IndexPath() const { return JoinPath(dataFolder_, kLib
 
 std::string CTTempLibrary::LibraryFolderPath() const { return JoinPath(dataFolder_, kLibraryFolder); }
 
-std::string CTTempLibrary::TemplateFolder(const std::string& name) const {
-  return JoinPath(LibraryFolderPath(), name);
-}
+std::string CTTempLibrary::TemplateFolder(const std::string& name) const { return JoinPath(LibraryFolderPath(), name); }
 
 std::string CTTempLibrary::TemplatePagePath(int index) const {
   if (index < 0 || index >= Count()) return {};

@@ -9,7 +9,8 @@ class CTTempLibrary;
 class Prompter;
 
 inline constexpr const char* kLibraryCaption = "Velmor";
-inline constexpr const char* kNoTemplateFileMessage = "Seleceted folder must contain template.html or template.htm file";
+inline constexpr const char* kNoTemplateFileMessage =
+    "Seleceted folder must contain template.html or template.htm file";
 inline constexpr const char* kWrongExtensionMessage = "Template file must heave .html or .htm extension";
 inline constexpr const char* kNoTagMessage = "Template file must have <velmor_fa> tag";
 inline constexpr const char* kFieldsNotFilledMessage = "One or more fieds has not been properly filled";

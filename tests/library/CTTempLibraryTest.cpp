@@ -45,8 +45,8 @@ TEST(CTTempLibrary, IndexLayout) {
   library.AddEntry(Preview(200, true, false), "A", "template.htm");
   const std::vector<uint8_t> bytes = Stored(library);
   // Files: 2-byte sequence count, then the text; names: 32-bit count, then the text.
-  const std::vector<uint8_t> head = {1, 0, 12, 't', 'e', 'm', 'p', 'l', 'a', 't', 'e', '.', 'h', 't', 'm',
-                                     1, 0, 0,  0,   1,   'A'};
+  const std::vector<uint8_t> head = {1,   0,   12,  't', 'e', 'm', 'p', 'l', 'a', 't', 'e',
+                                     '.', 'h', 't', 'm', 1,   0,   0,   0,   1,   'A'};
   ASSERT_GT(bytes.size(), head.size());
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + head.size()), head);
   size_t at = head.size();
@@ -166,7 +166,8 @@ TEST(CTTempLibrary, PagePaths) {
 }
 
 TEST(CTTempLibrary, SafeTemplateNames) {
-  for (const char* name : {"Html Template", "dark-gallery", "a.b", "..."}) EXPECT_TRUE(IsSafeTemplateName(name)) << name;
+  for (const char* name : {"Html Template", "dark-gallery", "a.b", "..."})
+    EXPECT_TRUE(IsSafeTemplateName(name)) << name;
   for (const std::string& name : {std::string(""), std::string("."), std::string(".."), std::string("a/b"),
                                   std::string("/abs"), std::string("../up"), std::string("x\0y", 3)}) {
     EXPECT_FALSE(IsSafeTemplateName(name)) << name;

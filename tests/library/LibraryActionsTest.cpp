@@ -206,8 +206,8 @@ TEST(SeedLibraryIfEmpty, EveryShippedTemplateIsInstalled) {
     const CTTempPrevData& preview = library.previews[i];
     EXPECT_TRUE(preview.hasAlbumTitle) << shipped[i];
     CxImage own;
-    ASSERT_TRUE(own.Load(std::string(VELMOR_BUNDLED_TEMPLATES) + "/" + shipped[i] + "/" + kTemplatePreviewFile,
-                         kFormatPng))
+    ASSERT_TRUE(
+        own.Load(std::string(VELMOR_BUNDLED_TEMPLATES) + "/" + shipped[i] + "/" + kTemplatePreviewFile, kFormatPng))
         << shipped[i];
     EXPECT_EQ(preview.picture.ToRgba(), own.ToRgba()) << shipped[i];
   }

@@ -43,7 +43,8 @@ TEST(CopyTemplateFolder, SkipListComparesWithCase) {
   CopyTemplateFolder(dir.file("src"), dir.file("dst"), true);
   std::vector<std::string> copied;
   for (const auto& entry : ListFolder(dir.file("dst"))) copied.push_back(entry.name);
-  EXPECT_EQ(copied, (std::vector<std::string>{"largepreview.html", "style.css", "sub", "Template.html", "template.HTML"}));
+  EXPECT_EQ(copied,
+            (std::vector<std::string>{"largepreview.html", "style.css", "sub", "Template.html", "template.HTML"}));
   EXPECT_TRUE(ListFolder(dir.file("dst/sub")).empty());
 }
 

@@ -249,8 +249,8 @@ TEST(CTSerialWizard, SimpleRecordLeadsTheFile) {
   w.simple.simple.useLargePreview = 1;
   w.simple.simple.libraryTemplateName = "L";
   const std::vector<uint8_t> bytes = Saved(w, dir);
-  const std::vector<uint8_t> simple = {1, 0, 0, 0,  2, '/', 'p', 0, 0, 10, 0, 0, 0, 3, 0, 0, 0,
-                                       1, 2, 3, 0,  1, 0,   0,   0, 0, 1,  'L'};
+  const std::vector<uint8_t> simple = {1, 0, 0, 0, 2, '/', 'p', 0, 0, 10, 0, 0, 0, 3,
+                                       0, 0, 0, 1, 2, 3,   0,   1, 0, 0,  0, 0, 1, 'L'};
   ASSERT_GT(bytes.size(), simple.size());
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + simple.size()), simple);
 }
