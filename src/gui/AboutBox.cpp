@@ -1,0 +1,42 @@
+#include "gui/AboutBox.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmor {
+
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("aboutBox"));
+  setWindowTitle(QStringLiteral("About Velmor"));
+  auto* picture = new QLabel(this);
+  picture->setPixmap(QIcon(QStringLiteral(":/icons/velmor.svg")).pixmap(96, 96));
+  picture->setAlignment(Qt::AlignTop);
+
+  auto* text = new QLabel(this);
+  text->setTextFormat(Qt::RichText);
+  text->setText(QStringLiteral("<h2 style='margin-bottom:2px'>Brenwick Velmor</h2>"
+                               "<p style='margin-top:0'>Version %1</p>"
+                               "<p>Prepares pictures for the web: adjusts them, makes thumbnails,<br>"
+                               "renames files and replaces text in web pages.</p>")
+                    .arg(QCoreApplication::applicationVersion()));
+
+  auto* row = new QHBoxLayout;
+  row->setSpacing(18);
+  row->addWidget(picture);
+  row->addWidget(text, 1);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 20, 20, 14);
+  layout->addLayout(row);
+  layout->addWidget(buttons);
+  setFixedSize(sizeHint());
+}
+
+}  // namespace velmor

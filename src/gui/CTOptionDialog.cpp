@@ -1,0 +1,313 @@
+#include "gui/CTOptionDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "core/Prompter.h"
+#include "gui/CTRenamerDialog.h"
+#include "gui/GuiServices.h"
+#include "gui/ColorChooser.h"
+#include "gui/GuiText.h"
+#include "gui/ImageConversion.h"
+#include "pictures/ThumbnailOptions.h"
+
+namespace velmor {
+namespace {
+
+const char* const kNumberExpected = "Please enter an integer.";
+
+QLineEdit* NumberEdit(QWidget* parent, const QString& name) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edit));
+  edit->setMaximumWidth(70);
+  return edit;
+}
+
+void TakeNumber(const QLineEdit* edit, int32_t& field) {
+  bool ok = false;
+  const int value = edit->text().toInt(&ok);
+  if (ok) field = value;
+}
+
+}  // namespace
+
+CTOptionDialog::CTOptionDialog(ThumbnailOptions& options, const PictureList& pictures, GuiServices& services,
+                               Commands commands, QWidget* parent)
+    : QDialog(parent), options_(options), pictures_(pictures), services_(services), commands_(std::move(commands)) {
+  setObjectName(QStringLiteral("optionDialog"));
+  setWindowTitle(QStringLiteral("Thumbnail Options"));
+
+  auto* settings = new QVBoxLayout;
+  settings->addWidget(MakeTypeGroup());
+  settings->addWidget(MakeSizeGroup());
+  settings->addWidget(MakeQualityGroup());
+  settings->addWidget(MakeBorderGroup());
+  settings->addWidget(MakeNameGroup());
+
+  auto* previewGroup = new QGroupBox(QStringLiteral("Preview"), this);
+  preview_ = new QLabel(previewGroup);
+  preview_->setObjectName(QStringLiteral("optionsPreview"));
+  preview_->setFixedSize(kOptionsPreviewWidth, kOptionsPreviewHeight);
+  auto* previewLayout = new QVBoxLayout(previewGroup);
+  previewLayout->addWidget(preview_, 0, Qt::AlignHCenter);
+  previewLayout->addStretch();
+
+  auto* destination = new QPushButton(QIcon(QStringLiteral(":/icons/destination-folder.svg")),
+                                      QStringLiteral("Dest. Folder"), this);
+  auto* make = new QPushButton(QIcon(QStringLiteral(":/icons/thumbnails.svg")), QStringLiteral("Make Thumbnails"), this);
+  destination->setObjectName(QStringLiteral("destFolderButton"));
+  make->setObjectName(QStringLiteral("makeThumbnailsButton"));
+  for (QPushButton* button : {destination, make}) button->setAutoDefault(false);
+  connect(destination, &QPushButton::clicked, this, [this] { commands_.chooseDestinationFolder(); });
+  connect(make, &QPushButton::clicked, this, &CTOptionDialog::MakeThumbnails);
+
+  auto* side = new QVBoxLayout;
+  side->addWidget(previewGroup);
+  side->addWidget(destination);
+  side->addWidget(make);
+  side->addStretch();
+
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(settings, 1);
+  columns->addLayout(side);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CTOptionDialog::Accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns);
+  layout->addWidget(buttons);
+  Push();
+  setFixedSize(sizeHint());
+}
+
+QWidget* CTOptionDialog::MakeTypeGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Picture type"), this);
+  type_ = new QComboBox(group);
+  type_->setObjectName(QStringLiteral("pictureType"));
+  type_->setEditable(true);
+  type_->setInsertPolicy(QComboBox::NoInsert);
+  type_->addItems({kTypeGif, kTypeJpg, kTypePng, kTypeSameAsOriginal});
+  connect(type_, &QComboBox::activated, this, &CTOptionDialog::TypeChosen);
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(type_);
+  return group;
+}
+
+QWidget* CTOptionDialog::MakeSizeGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Size"), this);
+  width_ = NumberEdit(group, QStringLiteral("thumbWidth"));
+  height_ = NumberEdit(group, QStringLiteral("thumbHeight"));
+  for (QLineEdit* edit : {width_, height_}) {
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { NumberTyped(edit); });
+  }
+  resizeGroup_ = new QButtonGroup(group);
+  auto* grid = new QGridLayout(group);
+  grid->addWidget(new QLabel(QStringLiteral("width :"), group), 0, 0);
+  grid->addWidget(width_, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("height :"), group), 1, 0);
+  grid->addWidget(height_, 1, 1);
+  const QStringList modes = {QStringLiteral("stretch"), QStringLiteral("fix width"), QStringLiteral("fix height"),
+                             QStringLiteral("fix prop. to dimensions")};
+  for (int id = 0; id < modes.size(); ++id) {
+    auto* mode = new QRadioButton(modes[id], group);
+    mode->setObjectName(QStringLiteral("resizeMode%1").arg(id));
+    resizeGroup_->addButton(mode, id);
+    grid->addWidget(mode, id, 2);
+  }
+  grid->setColumnStretch(2, 1);
+  grid->setColumnMinimumWidth(1, 80);
+  return group;
+}
+
+QWidget* CTOptionDialog::MakeQualityGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Jpg quality"), this);
+  quality_ = new QSlider(Qt::Horizontal, group);
+  quality_->setObjectName(QStringLiteral("jpegQuality"));
+  quality_->setRange(0, 100);
+  quality_->setTickPosition(QSlider::TicksBelow);
+  quality_->setTickInterval(10);
+  qualityLow_ = new QLabel(QStringLiteral("0"), group);
+  qualityHigh_ = new QLabel(QStringLiteral("100"), group);
+  connect(quality_, &QSlider::sliderMoved, this, [this](int value) {
+    QToolTip::showText(QCursor::pos(), QString::number(value), quality_);
+  });
+  connect(quality_, &QSlider::sliderReleased, this, [this] {
+    Pull();
+    UpdateOptionsPreview();
+  });
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(qualityLow_);
+  layout->addWidget(quality_, 1);
+  layout->addWidget(qualityHigh_);
+  return group;
+}
+
+QWidget* CTOptionDialog::MakeBorderGroup() {
+  auto* group = new QGroupBox(QStringLiteral("Border"), this);
+  border_ = new QCheckBox(QStringLiteral("border"), group);
+  border_->setObjectName(QStringLiteral("useBorder"));
+  borderWidth_ = NumberEdit(group, QStringLiteral("borderWidth"));
+  connect(borderWidth_, &QLineEdit::textChanged, this, [this] { NumberTyped(borderWidth_); });
+  auto* color = new QPushButton(QStringLiteral("Border Color"), group);
+  color->setObjectName(QStringLiteral("borderColorButton"));
+  color->setAutoDefault(false);
+  connect(color, &QPushButton::clicked, this, &CTOptionDialog::ChooseBorderColor);
+  swatch_ = new QLabel(group);
+  swatch_->setObjectName(QStringLiteral("swatch"));
+  swatch_->setFixedSize(50, 10);
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(border_);
+  layout->addSpacing(8);
+  layout->addWidget(new QLabel(QStringLiteral("width : "), group));
+  layout->addWidget(borderWidth_);
+  layout->addWidget(new QLabel(QStringLiteral("px"), group));
+  layout->addStretch();
+  layout->addWidget(color);
+  layout->addWidget(swatch_);
+  return group;
+}
+
+QWidget* CTOptionDialog::MakeNameGroup() {
+  auto* group = new QGroupBox(QStringLiteral("File name"), this);
+  sample_ = new QLabel(group);
+  sample_->setObjectName(QStringLiteral("sampleName"));
+  sample_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  auto* custom = new QPushButton(QStringLiteral("Make Custom Name"), group);
+  custom->setObjectName(QStringLiteral("makeCustomNameButton"));
+  custom->setAutoDefault(false);
+  connect(custom, &QPushButton::clicked, this, &CTOptionDialog::MakeCustomName);
+  auto* layout = new QHBoxLayout(group);
+  layout->addWidget(new QLabel(QStringLiteral("filename : "), group));
+  layout->addWidget(sample_, 1);
+  layout->addWidget(custom);
+  return group;
+}
+
+int CTOptionDialog::exec() {
+  Push();
+  return QDialog::exec();
+}
+
+void CTOptionDialog::Push() {
+  pushing_ = true;
+  type_->setCurrentText(ToQt(options_.pictureType));
+  width_->setText(QString::number(options_.thumbWidth));
+  height_->setText(QString::number(options_.thumbHeight));
+  if (QAbstractButton* mode = resizeGroup_->button(options_.resizeMode)) mode->setChecked(true);
+  quality_->setValue(options_.jpegQuality);
+  border_->setChecked(options_.useBorder);
+  borderWidth_->setText(QString::number(options_.borderWidth));
+  sample_->setText(ToQt(options_.sampleName));
+  pushing_ = false;
+  EnableQuality();
+  DrawSwatch();
+  UpdateOptionsPreview();
+}
+
+void CTOptionDialog::Pull() {
+  options_.pictureType = FromQt(type_->currentText());
+  TakeNumber(width_, options_.thumbWidth);
+  TakeNumber(height_, options_.thumbHeight);
+  if (resizeGroup_->checkedId() >= 0) options_.resizeMode = resizeGroup_->checkedId();
+  options_.jpegQuality = quality_->value();
+  options_.useBorder = border_->isChecked();
+  TakeNumber(borderWidth_, options_.borderWidth);
+}
+
+bool CTOptionDialog::CheckNumbers() {
+  for (QLineEdit* edit : {width_, height_, borderWidth_}) {
+    if (!edit->text().isEmpty()) continue;
+    services_.prompter.tell(kNumberExpected, "", PromptIcon::Warning);
+    edit->setFocus();
+    return false;
+  }
+  return true;
+}
+
+void CTOptionDialog::TypeChosen() {
+  options_.pictureType = FromQt(type_->currentText());
+  EnableQuality();
+  UpdateOptionsPreview();
+}
+
+void CTOptionDialog::NumberTyped(QLineEdit* edit) {
+  if (pushing_) return;
+  bool ok = false;
+  const int value = edit->text().toInt(&ok);
+  if (ok && value < 1) {
+    edit->setText(QStringLiteral("1"));  // comes back here with "1"
+    return;
+  }
+  Pull();
+}
+
+void CTOptionDialog::EnableQuality() {
+  const bool jpeg = options_.QualityEnabled();
+  for (QWidget* control : {static_cast<QWidget*>(quality_), static_cast<QWidget*>(qualityLow_),
+                           static_cast<QWidget*>(qualityHigh_)}) {
+    control->setEnabled(jpeg);
+  }
+}
+
+void CTOptionDialog::DrawSwatch() {
+  QPixmap swatch(50, 10);
+  swatch.fill(ToQColor(options_.borderColor));
+  QPainter painter(&swatch);
+  painter.setPen(Qt::black);
+  painter.drawRect(0, 0, 49, 9);
+  swatch_->setPixmap(swatch);
+}
+
+void CTOptionDialog::UpdateOptionsPreview() {
+  previewPicture_ = ToQImage(velmor::UpdateOptionsPreview(options_, pictures_));
+  preview_->setPixmap(QPixmap::fromImage(previewPicture_));
+}
+
+void CTOptionDialog::MakeThumbnails() {
+  if (!CheckNumbers()) return;
+  Pull();
+  if (!options_.CheckType(services_.prompter)) return;
+  commands_.makeThumbnails();
+}
+
+void CTOptionDialog::MakeCustomName() {
+  if (!CheckNumbers()) return;
+  Pull();
+  CTRenamerDialog designer(options_.namePattern, CTRenamerDialog::Role::Designer, services_, this);
+  if (designer.exec() != QDialog::Accepted) return;
+  options_.sampleName = options_.namePattern.sample;
+  sample_->setText(ToQt(options_.sampleName));
+}
+
+void CTOptionDialog::ChooseBorderColor() {
+  uint32_t chosen = 0;
+  if (!services_.colors.ChooseColor(0x000000, chosen)) return;
+  options_.borderColor = chosen;
+  DrawSwatch();
+}
+
+void CTOptionDialog::Accept() {
+  if (!CheckNumbers()) return;
+  Pull();
+  if (!options_.CheckType(services_.prompter)) return;
+  accept();
+}
+
+}  // namespace velmor

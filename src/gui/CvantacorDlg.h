@@ -1,0 +1,171 @@
+#pragma once
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "album/WizardRecords.h"
+#include "pictures/CTSerialProject.h"
+#include "pictures/PictureActions.h"
+#include "pictures/PictureList.h"
+#include "pictures/ThumbnailOptions.h"
+#include "tools/CTRenamer.h"
+#include "wizards/CTSerialWizard.h"
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+class QTreeView;
+class QUrl;
+
+namespace velmor {
+
+class CPrzegladara;
+class CTBrightness;
+class CTColorize;
+class CTFindReplace;
+class CTOptionDialog;
+class CTPreview;
+class CTProgressDialog;
+class PictureListModel;
+class WebPreviewBrowser;
+struct GuiServices;
+
+// "Brenwick Velmor": the main window. It owns the picture list and every long-lived setting
+// (thumbnail options and folder, the adjustment dialogs, the file renamer's pattern, the find
+// and replace dialog, the wizards' records, the album engine and its browser view), so that
+// they last for the whole run.
+// Every command is a QAction named after it (see ActionNames), reachable from the menus, the
+// keyboard and the toolbar.
+class CvantacorDlg : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit CvantacorDlg(GuiServices& services, QWidget* parent = nullptr);
+  ~CvantacorDlg() override;
+
+  // The object names of the commands' actions.
+  static std::vector<QString> ActionNames();
+  QAction* Action(const QString& name) const;
+
+  // Opens URLs for Help; QDesktopServices by default.
+  void SetUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
+
+  PictureList& Pictures() { return pictures_; }
+  const ThumbnailOptions& Options() const { return thumbnailOptions_; }
+  const std::string& ThumbnailFolder() const { return thumbnailFolder_; }
+  QTreeView* ListView() const { return listView_; }
+  CTPreview* Preview() const { return preview_; }
+  QCheckBox* ShowPreviewBox() const { return showPreviewBox_; }
+  QString SizeText() const;
+  QString StatusText() const;
+  WebPreviewBrowser& Browser() const { return *browser_; }
+  CPrzegladara& Engine() const { return *engine_; }
+  SimpleWizardRecords& SimpleWizard() { return simpleWizard_; }
+  TableWizardRecords& TableWizard() { return tableWizard_; }
+  TagWizardRecords& TagWizard() { return tagWizard_; }
+  CTBrightness& BrightnessDialog() const { return *brightness_; }
+  CTColorize& ColorizeDialog() const { return *colorize_; }
+  CTProgressDialog& ProgressDialog() const { return *progress_; }
+
+  // Selects exactly the given rows, as a user's click would (the last one becomes current).
+  void SelectRows(const std::vector<int>& rows);
+  std::vector<int> SelectedRows() const;
+  // Adds files the way a drop from the desktop does.
+  void AddDroppedFiles(const std::vector<std::string>& paths);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  QAction* MakeAction(const QString& name, const QString& text, const QString& icon, const QKeySequence& key,
+                      void (CvantacorDlg::*slot)());
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  QWidget* CreateCentralArea();
+  QWidget* CreateListArea();
+  QWidget* CreatePreviewArea();
+  QWidget* CreateActionButtons();
+  QToolButton* MakeButton(const QString& name, const QString& icon, const QString& tooltip,
+                          std::function<void()> onClick);
+
+  // Picture list.
+  void AddPictures();
+  void AddFilesOneByOne(const std::vector<std::string>& paths);
+  void DeleteSelected();
+  void DeleteAll();
+  void SendTop() { MoveSelected(MoveKind::SendTop, false); }
+  void MoveUp() { MoveSelected(MoveKind::MoveUp, false); }
+  void MoveDown() { MoveSelected(MoveKind::MoveDown, false); }
+  void SendBack() { MoveSelected(MoveKind::SendBack, false); }
+  void MoveSelected(MoveKind kind, bool fromButton);
+  void SelectionChanged();
+  void ShowSelection(const std::vector<int>& rows, int focusRow);
+
+  // Preview and adjustments.
+  void RefreshPreview();
+  void ShowPictureStatus(int index);
+  void LivePreviewBrightness(int brightness, int contrast);
+  void LivePreviewColorize(int hue, int saturation);
+  void ShowPreviewToggled(bool on);
+  void BrightnessContrast();
+  void Rotate(int degrees);
+  void Colorize();
+  void ApplyToSelection(const std::string& action);
+  void ApplyOnScope(const std::string& action, int applyTo, const ActionValues& values);
+
+  // Projects.
+  void OpenProject();
+  void SaveProject();
+
+  // Wizard settings.
+  void OpenWizardSettings();
+  void SaveWizardSettings();
+
+  // Thumbnails.
+  void ChooseDestinationFolder();
+  void ShowThumbnailOptions();
+  void MakeThumbnails();
+
+  // Tools, help and leaving.
+  void Exit();
+  void FileRenamer();
+  void FindAndReplace();
+  void About();
+  void Help();
+
+  GuiServices& services_;
+  PictureList pictures_;
+  CTSerialProject project_{pictures_};
+  ThumbnailOptions thumbnailOptions_;
+  std::string thumbnailFolder_;
+  CTRenamer renamerPattern_;
+  SimpleWizardRecords simpleWizard_;
+  TableWizardRecords tableWizard_;
+  TagWizardRecords tagWizard_;
+  CTSerialWizard wizardSettings_{simpleWizard_, tableWizard_, tagWizard_};
+  bool showPreview_ = true;
+  std::function<bool(const QUrl&)> openUrl_;
+
+  std::map<QString, QAction*> actions_;
+  PictureListModel* model_ = nullptr;
+  QTreeView* listView_ = nullptr;
+  CTPreview* preview_ = nullptr;
+  QCheckBox* showPreviewBox_ = nullptr;
+  QLabel* sizeLabel_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  CTProgressDialog* progress_ = nullptr;
+  CTBrightness* brightness_ = nullptr;
+  CTColorize* colorize_ = nullptr;
+  CTOptionDialog* optionDialog_ = nullptr;
+  CTFindReplace* findReplace_ = nullptr;
+  WebPreviewBrowser* browser_ = nullptr;
+  std::unique_ptr<CPrzegladara> engine_;
+  bool trackingSelection_ = true;
+};
+
+}  // namespace velmor

@@ -1,0 +1,48 @@
+#include "gui/FileFilter.h"
+
+#include <vector>
+
+namespace velmor {
+namespace {
+
+std::vector<std::string> SplitAtBars(const std::string& text) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : text) {
+    if (c != '|') {
+      part += c;
+    } else if (!part.empty()) {
+      parts.push_back(part);
+      part.clear();
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// "Name (*.a)" gives "Name"; a name without a bracketed part stays as it is.
+std::string NameWithoutPatterns(const std::string& name) {
+  const size_t open = name.rfind(" (");
+  return open == std::string::npos ? name : name.substr(0, open);
+}
+
+std::string Patterns(std::string patterns) {
+  for (char& c : patterns) {
+    if (c == ';') c = ' ';
+  }
+  return patterns == "*.*" ? "*" : patterns;
+}
+
+}  // namespace
+
+std::string ChooserFilter(const std::string& pairs) {
+  const std::vector<std::string> parts = SplitAtBars(pairs);
+  std::string filter;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    if (!filter.empty()) filter += ";;";
+    filter += NameWithoutPatterns(parts[i]) + " (" + Patterns(parts[i + 1]) + ")";
+  }
+  return filter;
+}
+
+}  // namespace velmor

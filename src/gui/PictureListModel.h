@@ -1,0 +1,38 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPixmap>
+
+namespace velmor {
+
+class PictureList;
+
+// The picture list as the list view sees it: one row per entry, the column "Filename" with
+// the file name and the entry's 50 x 50 thumbnail. The list itself is changed elsewhere; the
+// model is then told which kind of change happened.
+class PictureListModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit PictureListModel(const PictureList& list, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // Entries were appended at the end of the list.
+  void EntriesAppended();
+  // Entries were removed or moved; every remaining entry keeps its id and thumbnail.
+  void EntriesRearranged();
+  // The whole list was replaced (emptied or opened); ids start again, thumbnails are new.
+  void EntriesReplaced();
+
+ private:
+  QPixmap Thumbnail(int row) const;
+
+  const PictureList& list_;
+  int rows_ = 0;
+  mutable QHash<int, QPixmap> thumbnails_;  // by picture id
+};
+
+}  // namespace velmor

@@ -1,0 +1,25 @@
+#pragma once
+#include <QWebEngineView>
+
+#include "album/PreviewBrowser.h"
+
+namespace velmor {
+
+// The album engine's browser view: a web view of 760 x 845 pixels kept out of sight, which
+// loads preview pages on its own time and draws what it shows into a 750 x 845 snapshot.
+class WebPreviewBrowser : public QWebEngineView, public PreviewBrowser {
+  Q_OBJECT
+ public:
+  static constexpr int kViewWidth = 760;
+  static constexpr int kViewHeight = 845;
+  static constexpr int kSnapshotWidth = 750;
+  static constexpr int kSnapshotHeight = 845;
+
+  explicit WebPreviewBrowser(QWidget* parent);
+
+  void Navigate(const std::string& path) override;
+  std::string CurrentUrl() const override;
+  bool Capture(CxImage& snapshot) override;
+};
+
+}  // namespace velmor
