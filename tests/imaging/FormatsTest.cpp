@@ -905,8 +905,73 @@ std::vector<BombCase> BombCases() {
   return cases;
 }
 
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xffffffff;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+// Headers of the library-backed and Windows formats that claim 65535 x 65535 pixels.
+std::vector<BombCase> OverBudgetHeadersOfOtherFormats() {
+  const uint16_t side = 65535;
+  Bytes bmp = {'B', 'M'};
+  for (uint32_t v : {70u, 0u, 54u, 40u, uint32_t{side}, uint32_t{side}}) Put32(bmp, v);
+  Put16(bmp, 1);
+  Put16(bmp, 24);
+  for (int i = 0; i < 6; ++i) Put32(bmp, 0);
+  bmp.insert(bmp.end(), 16, 0x55);
+
+  Bytes gif = TextBytes("GIF89a");
+  Put16(gif, side);
+  Put16(gif, side);
+  gif.insert(gif.end(), {0, 0, 0, 0x2c, 0, 0, 0, 0});
+  Put16(gif, side);
+  Put16(gif, side);
+  gif.insert(gif.end(), {0, 2, 2, 0x4c, 0x01, 0, 0x3b});
+
+  Bytes png = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13};
+  size_t chunk = png.size();
+  Append(png, "IHDR");
+  Put32Big(png, side);
+  Put32Big(png, side);
+  png.insert(png.end(), {8, 2, 0, 0, 0});
+  Put32Big(png, Crc32(png.data() + chunk, png.size() - chunk));
+  Bytes idat = {0, 0, 0, 2, 'I', 'D', 'A', 'T', 0x78, 0x9c};
+  Put32Big(idat, Crc32(idat.data() + 4, 6));
+  png.insert(png.end(), idat.begin(), idat.end());
+
+  Bytes jpeg = {0xff, 0xd8, 0xff, 0xc0, 0, 11, 8, 0xff, 0xff, 0xff, 0xff, 1,    1,    0x11, 0,
+                0xff, 0xda, 0,    8,    1, 1,  0, 0,    63,   0,    0x12, 0x34, 0xff, 0xd9};
+
+  Bytes tiff = {'I', 'I', 42, 0};
+  Put32(tiff, 8);
+  Put16(tiff, 4);
+  auto entry = [&](uint16_t tag, uint16_t type, uint32_t value) {
+    Put16(tiff, tag);
+    Put16(tiff, type);
+    Put32(tiff, 1);
+    Put32(tiff, value);
+  };
+  entry(256, 4, side);  // width
+  entry(257, 4, side);  // length
+  entry(273, 4, 62);    // strip offset
+  entry(279, 4, 4);     // strip byte count
+  Put32(tiff, 0);
+  tiff.insert(tiff.end(), 4, 0);
+  return {{"bmp", kFormatBmp, bmp},
+          {"gif", kFormatGif, gif},
+          {"png", kFormatPng, png},
+          {"jpeg", kFormatJpeg, jpeg},
+          {"tiff", kFormatTiff, tiff}};
+}
+
 TEST(HugeHeaders, AreRefusedBeforeThePictureIsAllocated) {
-  for (const BombCase& c : BombCases()) {
+  std::vector<BombCase> cases = BombCases();
+  for (BombCase& c : OverBudgetHeadersOfOtherFormats()) cases.push_back(c);
+  for (const BombCase& c : cases) {
     SCOPED_TRACE(c.name);
     largestAllocation = 0;
     CxImage image;
