@@ -1,0 +1,203 @@
+#include <regex>
+
+#include "EngineFixture.h"
+#include "PictureFiles.h"
+#include "album/RunSettingsWrites.h"
+#include "album/WizardRecords.h"
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+#include "pictures/PictureList.h"
+
+namespace velmor {
+namespace {
+
+using test::Lines;
+
+class TableRun : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    records.folders.destinationFolder = dir.file("album");
+    std::filesystem::create_directories(records.folders.destinationFolder);
+    records.table.rows = 2;
+    WriteTableLayout(records.table, engine.runSettings);
+    WriteLinkTarget(records.largePage, engine.runSettings);
+    engine.runSettings.templatePath =
+        dir.write("tpl/album.htm", "<html><title><album_title></title>\n<body><VELMOR_FA></body>\n</html>");
+    engine.runSettings.albumTitle = "Sea";
+  }
+  void AddPictures(int count) {
+    for (int i = 1; i <= count; ++i) {
+      const std::string path = dir.file("src/p" + std::to_string(i) + ".jpg");
+      ASSERT_TRUE(test::WritePicture(path, 80, 60));
+      ASSERT_TRUE(pictures.AddFile(path));
+    }
+  }
+  std::string Album(const std::string& name) { return test::ReadText(dir.file("album/" + name)); }
+  Lines Listed(const std::string& folder) {
+    Lines names;
+    for (const auto& entry : ListFolder(dir.file("album/" + folder))) names.push_back(entry.name);
+    return names;
+  }
+  void UseNavigation(NavigationKind kind) {
+    records.navigation.navigationKind = kind;
+    WriteNavigationKind(records.navigation, engine.runSettings);
+  }
+
+  TableWizardRecords records;
+  PictureList pictures;
+};
+
+TEST_F(TableRun, GoldenAlbumOfFivePicturesInTwoByTwo) {
+  AddPictures(5);
+  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(Listed("images/thumbnails"),
+            (Lines{"p1_small_01.jpg", "p2_small_02.jpg", "p3_small_03.jpg", "p4_small_04.jpg", "p5_small_05.jpg"}));
+  EXPECT_EQ(Listed("images/largeimages").back(), "p5_big_05.jpg");
+  EXPECT_EQ(engine.pageNames, (Lines{"album01.htm", "album02.htm"}));
+  EXPECT_FALSE(PathExists(dir.file("album/images/nav")));
+
+  const std::string head = "<html><title>Sea</title>\r\n<body>\r\n";
+  const std::string table = "<table border=1 bordercolor=#000000 cellspacing=0 cellpadding=0 align=center>\r\n";
+  const std::string cell = "<td align=center valign=middle >\r\n";
+  const std::string tail = "</body>\r\n</html>\r\n";
+  EXPECT_EQ(Album("album02.htm"),
+            head + table + "<tr>\r\n" + cell +
+                "<a href='largepages/p5_big_05.htm' target='_self'><img "
+                "src='images/thumbnails/p5_small_05.jpg' border=0 vspace=0 hspace=0></a></td>\r\n" +
+                cell + "</td>\r\n</tr>\r\n</table>\r\n" + tail);
+  // Navigation on large pages is off by default: head, picture, tail.
+  EXPECT_EQ(Album("largepages/p2_big_02.htm"),
+            head + "<img src='../images/largeimages/p2_big_02.jpg'></td>\r\n" + tail);
+}
+
+TEST_F(TableRun, TextNavigationBetweenThreePages) {
+  AddPictures(5);
+  records.table.rows = 1;
+  WriteTableField(records.table, TableField::Rows, engine.runSettings);
+  UseNavigation(NavigationKind::Text);
+  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  const std::string middle = Album("album02.htm");
+  EXPECT_NE(middle.find("<a href='album01.htm'>Previous</a></td>"), std::string::npos);
+  EXPECT_NE(middle.find("<a href='album03.htm'>Next</a></td>"), std::string::npos);
+}
+
+TEST_F(TableRun, PictureNavigationCopiesTheButtons) {
+  AddPictures(1);
+  UseNavigation(NavigationKind::Picture);
+  records.largeImages.useLargeImages = 0;
+  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_EQ(Listed("images/nav"), (Lines{"next.gif", "prev.gif", "up.gif"}));
+  EXPECT_FALSE(PathExists(dir.file("album/largepages")));
+  EXPECT_FALSE(PathExists(dir.file("album/images/largeimages")));
+  EXPECT_NE(Album("album01.htm").find("<img src='images/thumbnails/p1_small_01.jpg' border=0 vspace=0 hspace=0></td>"),
+            std::string::npos);
+}
+
+TEST_F(TableRun, RefusalsAndTheirMessages) {
+  // No destination: a message and no folder.
+  records.folders.destinationFolder.clear();
+  EXPECT_FALSE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_EQ(prompter.Texts(), (Lines{"Destination folder doesn't exist"}));
+
+  // A template without the tag, or none at all: the folders are made, nothing exported.
+  AddPictures(1);
+  records.folders.destinationFolder = dir.file("album");
+  for (const std::string& path : {dir.write("tpl/notag.htm", "<html></html>"), dir.file("tpl/missing.htm")}) {
+    prompter.messages.clear();
+    engine.runSettings.templatePath = path;
+    EXPECT_FALSE(engine.GenerateTableAlbum(records, pictures));
+    EXPECT_EQ(prompter.Texts(), (Lines{"No tag <velmor_fa> found. Select different template"}));
+    EXPECT_TRUE(IsFolder(dir.file("album/images/thumbnails")));
+    EXPECT_TRUE(Listed("images/thumbnails").empty());
+  }
+
+  engine.runSettings.templatePath = dir.file("tpl/album.htm");
+  prompter.messages.clear();
+  records.folders.sourceKind = SourceKind::Folder;
+  records.folders.sourceFolder = dir.file("missing");
+  EXPECT_FALSE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_EQ(prompter.Texts(), (Lines{"Selected folder is empty"}));
+
+  prompter.messages.clear();
+  records.folders.sourceKind = SourceKind::PictureList;
+  PictureList none;
+  EXPECT_FALSE(engine.GenerateTableAlbum(records, none));
+  EXPECT_EQ(prompter.Texts(), (Lines{"Picture List is empty"}));
+}
+
+TEST_F(TableRun, FolderWithoutPicturesMakesAnAlbumOfWhatIsThere) {
+  std::filesystem::create_directories(dir.file("src"));
+  dir.write("src/notes.txt", "");
+  records.folders.sourceKind = SourceKind::Folder;
+  records.folders.sourceFolder = dir.file("src");
+  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(engine.pageNames.empty());
+  // A thumbnail of an earlier run takes part.
+  ASSERT_TRUE(test::WritePicture(dir.file("album/images/thumbnails/old.jpg"), 10, 10));
+  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_EQ(engine.pageNames, (Lines{"album01.htm"}));
+  // No large picture belongs to it: the thumbnail is shown without a link.
+  EXPECT_NE(Album("album01.htm").find("<img src='images/thumbnails/old.jpg' border=0 vspace=0 hspace=0></td>"),
+            std::string::npos);
+}
+
+TEST_F(TableRun, DeletesAStalePreviewPage) {
+  AddPictures(1);
+  dir.write("album/tmpprv.htm", "old preview");
+  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_FALSE(PathExists(dir.file("album/tmpprv.htm")));
+}
+
+TEST_F(TableRun, LargePagesOfAnotherTemplateAndTarget) {
+  AddPictures(3);
+  records.largePage.sameAsThumbnailTemplate = 0;
+  records.largePage.templatePath = dir.write("tpl/large.htm", "<div><velmor_fa></div>");
+  records.largePage.target = LinkTarget::TargetBlank;
+  records.largePage.largePageNavigation = 1;
+  UseNavigation(NavigationKind::Text);
+  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  const std::string page = Album("largepages/p2_big_02.htm");
+  EXPECT_EQ(page.rfind("<div>\r\n<img src='../images/largeimages/p2_big_02.jpg'></td>\r\n<br>", 0), 0u);
+  EXPECT_NE(page.find("<a href='p1_big_01.htm'>Previous</a></td>"), std::string::npos);
+  EXPECT_NE(page.find("<a href='p3_big_03.htm'>Next</a></td>"), std::string::npos);
+  EXPECT_EQ(page.find("Up</a>"), std::string::npos);  // a new window has no way up
+}
+
+// Every href and src of every page of the album names a file that exists.
+TEST_F(TableRun, EndToEndEveryLinkFindsItsFile) {
+  for (int i = 1; i <= 7; ++i) {
+    ASSERT_TRUE(test::WritePicture(dir.file("photos/Photo " + std::to_string(i) + ".jpg"), 120 + i, 90));
+  }
+  dir.write("photos/readme.txt", "");
+  records.folders.sourceKind = SourceKind::Folder;
+  records.folders.sourceFolder = dir.file("photos");
+  records.table.columns = 3;
+  records.table.rows = 1;
+  WriteTableLayout(records.table, engine.runSettings);
+  records.largePage.largePageNavigation = 1;
+  UseNavigation(NavigationKind::Picture);
+  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  ASSERT_EQ(engine.pageNames.size(), 3u);
+
+  const std::regex link(R"((?:href|src)='([^']*)')");
+  int checked = 0;
+  for (const std::string folder : {"album", "album/largepages"}) {
+    for (const auto& entry : ListFolder(dir.file(folder))) {
+      if (entry.isFolder || ExtensionOf(entry.name) != "htm") continue;
+      const std::string text = test::ReadText(dir.file(folder + "/" + entry.name));
+      for (std::sregex_iterator it(text.begin(), text.end(), link), end; it != end; ++it) {
+        const std::string target = (*it)[1];
+        EXPECT_TRUE(PathExists(dir.file(folder + "/" + target))) << entry.name << " -> " << target;
+        ++checked;
+      }
+    }
+  }
+  // 3 album pages: 7 thumbnails with links, 4 page links; 7 large pages: 7 pictures,
+  // 6 + 6 side links and 7 up links, each link with its button.
+  EXPECT_EQ(checked, 7 * 2 + 4 * 2 + 7 + (6 + 6 + 7) * 2);
+}
+
+}  // namespace
+}  // namespace velmor
