@@ -16,6 +16,7 @@ struct PictureSource;
 struct SimpleSettings;
 struct SourcePicture;
 struct TableWizardRecords;
+struct TagWizardRecords;
 
 // The tags and file names the engine knows.
 inline constexpr const char* kAlbumTag = "<velmor_fa>";
@@ -115,6 +116,18 @@ class CPrzegladara {
   // template; -1 when there is none.
   int FindLinkedNeighbour(int pictureIndex, bool forward) const;
 
+  // ---- Tag based run ---------------------------------------------------------------------
+  // An album from a tag template; true when it was made, false after a failure message.
+  bool GenerateTagAlbum(TagWizardRecords& records, const PictureList& pictures);
+  // Album page `pageIndex` of `pageCount` into `destination`, from runSettings.templatePath.
+  void WriteTagPage(int pageIndex, int pageCount, int perPage, const std::string& destination, bool linkLargePages);
+  // The large page of `pictureIndex` into destination/largepages, from the template its link
+  // named (a plain file name in the album template's folder); nothing when no link named one.
+  void WriteTagLargePage(int pictureIndex, int pictureCount, const std::string& destination);
+  // Writes "tmpprv.htm" beside the album template (the template with the sample picture in
+  // its picture tags) and has the browser view show it.
+  void RebuildTagPreview();
+
   // ---- Picture export ------------------------------------------------------------------
   // Exports every picture of `source` with the values of `pass`. False only when the source
   // is refused (after its message): a missing folder, an empty list, and in the Simple run a
@@ -179,6 +192,8 @@ class CPrzegladara {
   // The passes of SubstitutePageTags that go by picture number.
   void ReplacePictureTags(int firstPicture, bool preview);
   void ReplaceLinkTags(int pageIndex, int perPage);
+  // Writes outputLines alone to `path`; false when the file cannot be written.
+  bool WriteWholePage(const std::string& path);
 
   Prompter& prompter_;
   PreviewBrowser* browser_;

@@ -1,0 +1,112 @@
+// The Tag based run: album pages are copies of a template with its tags replaced, and each
+// picture that an album page links to gets a large page made from the template named in the
+// link. Also the tag preview, the template with the sample picture in every picture tag.
+#include <cstdio>
+
+#include "album/CPrzegladara.h"
+#include "album/PictureExport.h"
+#include "album/WizardRecords.h"
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+
+namespace velmor {
+namespace {
+
+// A link tag names its large page template, which is read from the album template's folder.
+// The name comes from the template text, so only a plain file name is taken: anything that
+// could lead out of that folder names no template.
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+}  // namespace
+
+bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList& pictures) {
+  const std::string& destination = records.folders.destinationFolder;
+  if (destination.empty()) return Refuse(kNoDestinationMessage);
+  const bool large = records.largeImages.useLargeImages == 1;
+  const NavigationSettings& navigation = records.navigation;
+  const bool buttons = navigation.navigationKind == NavigationKind::Picture;
+  MakeAlbumFolders(destination, large, buttons);
+
+  const PictureSource source{records.folders.sourceKind, records.folders.sourceFolder, &pictures, false};
+  ExportPassValues thumbnails = RecordPass(records.thumbnails, JoinPath(destination, "images/thumbnails"));
+  if (!ExportPass(source, thumbnails)) return false;
+  if (large) {
+    ExportPassValues largePictures = RecordPass(records.largeImages, JoinPath(destination, "images/largeimages"));
+    if (!ExportPass(source, largePictures)) return false;
+  }
+  if (buttons) {
+    for (const std::string* button :
+         {&navigation.previousImagePath, &navigation.nextImagePath, &navigation.upImagePath}) {
+      CopyButtonPicture(*button, destination);
+    }
+  }
+
+  ListExported(destination, large);
+  largePageTemplates.assign(largeImageNames.size(), "");
+  ReadTemplate(runSettings.templatePath);
+  const int perPage = CountPictureTags();
+  if (perPage == 0) return Refuse(kNoTagsMessage);
+  const int pictureCount = static_cast<int>(thumbnailNames.size());
+  const int pageCount = pictureCount / perPage + (pictureCount % perPage != 0 ? 1 : 0);
+
+  const std::string title = TitleOf(runSettings.templatePath), extension = TemplateExtension();
+  CTRenamer& pageNaming = records.folders.pageNaming;
+  pageNames.clear();
+  pageNaming.SaveCounters();
+  for (int page = 0; page < pageCount; ++page) {
+    pageNames.push_back(pageNaming.NameForIndex(title, extension, page) + "." + extension);
+  }
+  pageNaming.RestoreCounters();
+  for (int page = 0; page < pageCount; ++page) WriteTagPage(page, pageCount, perPage, destination, large);
+
+  if (large) {
+    const int largeCount = static_cast<int>(largeImageNames.size());
+    for (int picture = 0; picture < largeCount; ++picture) WriteTagLargePage(picture, largeCount, destination);
+  }
+
+  const std::string stalePreview = JoinPath(destination, kPreviewPageName);
+  if (PathExists(stalePreview)) std::remove(stalePreview.c_str());
+  return true;
+}
+
+void CPrzegladara::WriteTagPage(int pageIndex, int pageCount, int perPage, const std::string& destination,
+                                bool linkLargePages) {
+  if (runSettings.templatePath.empty() || pageIndex < 0 || static_cast<size_t>(pageIndex) >= pageNames.size()) return;
+  ReadTemplate(runSettings.templatePath);  // each page reads the template anew
+  SubstitutePageTags(pageCount, pageIndex, perPage, false, linkLargePages);
+  WriteWholePage(JoinPath(destination, pageNames[pageIndex]));
+}
+
+void CPrzegladara::WriteTagLargePage(int pictureIndex, int pictureCount, const std::string& destination) {
+  if (pictureIndex < 0 || static_cast<size_t>(pictureIndex) >= largePageTemplates.size() ||
+      static_cast<size_t>(pictureIndex) >= largeImageNames.size() || largePageTemplates[pictureIndex].empty()) {
+    return;
+  }
+  const std::string& templateName = largePageTemplates[pictureIndex];
+  if (IsPlainFileName(templateName)) {
+    ReadTemplate(JoinPath(FolderOf(runSettings.templatePath), templateName));
+  } else {
+    templateLines.clear();  // an empty large page, as for a template that cannot be read
+  }
+  SubstituteLargeTags(pictureIndex, pictureCount);
+  WriteWholePage(JoinPath(destination, "largepages/" + LargePageName(pictureIndex)));
+}
+
+void CPrzegladara::RebuildTagPreview() {
+  if (runSettings.templatePath.empty()) return;
+  ReadTemplate(runSettings.templatePath);
+  SubstitutePageTags(1, 0, 10, true, false);
+  const std::string previewPage = JoinPath(FolderOf(runSettings.templatePath), kPreviewPageName);
+  if (WriteWholePage(previewPage)) NavigatePreview(previewPage);
+}
+
+bool CPrzegladara::WriteWholePage(const std::string& path) {
+  // A tag page is outputLines alone: nothing of an earlier split goes around it.
+  headLines.clear();
+  tailLines.clear();
+  return WritePageFile(path);
+}
+
+}  // namespace velmor
