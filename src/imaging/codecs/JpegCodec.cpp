@@ -1,6 +1,7 @@
 #include "imaging/codecs/JpegCodec.h"
 
 // jpeglib.h needs size_t and FILE declared first.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@ namespace {
 // More scans than any sensible progressive file has; hostile files with thousands of tiny
 // scans would otherwise take very long to decode.
 constexpr int kMaxScans = 1000;
+constexpr size_t kRowsPerRead = 16;
 
 // libjpeg reports errors through error_exit, which must not return: it jumps back into the
 // function that called setjmp. Those functions (ReadJpeg, WriteJpeg) hold no objects with
@@ -58,7 +60,7 @@ void CmykRowToRgb(const uint8_t* cmyk, size_t width, bool inverted, uint8_t* rgb
 }
 
 bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progress_mgr& progress, const uint8_t* data,
-              size_t size, CxImage& image, std::vector<uint8_t>& cmykRow) {
+              size_t size, CxImage& image, std::vector<uint8_t>& cmykRows) {
   if (setjmp(handler.jump)) return false;
   jpeg_create_decompress(&codec);
   codec.progress = &progress;
@@ -72,13 +74,20 @@ bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progres
   if (codec.output_components != (cmyk ? 4 : 3)) return false;
   if (!image.Create(codec.output_width, codec.output_height)) return false;
   const size_t width = codec.output_width;
-  if (cmyk) cmykRow.resize(width * 4);
+  if (cmyk) cmykRows.resize(width * 4 * kRowsPerRead);
   while (codec.output_scanline < codec.output_height) {
-    uint8_t* target = image.Bits() + static_cast<size_t>(codec.output_scanline) * width * 3;
-    JSAMPROW row = cmyk ? cmykRow.data() : target;
-    if (jpeg_read_scanlines(&codec, &row, 1) != 1) return false;
-    if (cmyk) CmykRowToRgb(cmykRow.data(), width, codec.saw_Adobe_marker, target);
-    if (handler.truncated) return false;
+    // Several rows per call: libjpeg then writes them in place instead of through a spare row.
+    const size_t first = codec.output_scanline;
+    const size_t count = std::min<size_t>(kRowsPerRead, codec.output_height - first);
+    JSAMPROW rows[kRowsPerRead];
+    for (size_t i = 0; i < count; ++i) {
+      rows[i] = cmyk ? &cmykRows[i * width * 4] : image.Bits() + (first + i) * width * 3;
+    }
+    const size_t read = jpeg_read_scanlines(&codec, rows, static_cast<JDIMENSION>(count));
+    if (read == 0 || handler.truncated) return false;
+    for (size_t i = 0; cmyk && i < read; ++i) {
+      CmykRowToRgb(rows[i], width, codec.saw_Adobe_marker, image.Bits() + (first + i) * width * 3);
+    }
   }
   jpeg_finish_decompress(&codec);
   return !handler.truncated;
@@ -127,8 +136,8 @@ bool DecodeJpeg(const uint8_t* data, size_t size, CxImage& image) {
   InstallErrorHandler(reinterpret_cast<j_common_ptr>(&codec), handler);
   jpeg_progress_mgr progress{};
   progress.progress_monitor = LimitScans;
-  std::vector<uint8_t> cmykRow;
-  bool ok = ReadJpeg(codec, handler, progress, data, size, image, cmykRow);
+  std::vector<uint8_t> cmykRows;
+  bool ok = ReadJpeg(codec, handler, progress, data, size, image, cmykRows);
   jpeg_destroy_decompress(&codec);
   if (!ok) image.Destroy();
   return ok;
