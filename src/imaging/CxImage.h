@@ -71,7 +71,9 @@ class CxImage {
   void SetJpegQuality(int quality);  // 0 to 100, for the next JPEG save
   int GetJpegQuality() const { return jpegQuality_; }
 
-  // Turns the picture into a palette picture of at most 2^bpp colours (bpp 8 for GIF).
+  // Turns the picture into a palette picture of at most 2^bpp colours (bpp 8 for GIF), the
+  // palette chosen for this picture; alpha is kept. A palette picture that is small enough
+  // stays as it is.
   bool DecreaseBpp(int bpp, bool errorDiffusion);
 
   int GetWidth() const { return width_; }
@@ -79,15 +81,24 @@ class CxImage {
   bool IsPalette() const { return !palette_.empty(); }
 
   // method 0: area average when a colour picture shrinks in both directions, bilinear
-  // otherwise; method 1: nearest pixel.
+  // otherwise (a palette picture becomes a colour picture); method 1: nearest pixel (a
+  // palette picture stays one). Alpha is resampled alike. False for other methods and sizes
+  // outside the budget.
   bool Resample(int width, int height, int method);
-  // Multiples of 90 degrees, positive turns counter-clockwise; exact pixel moves.
+  // Multiples of 90 degrees, positive turns counter-clockwise: Rotate(90) brings the top right
+  // corner to the top left and the width becomes the height. Exact pixel moves; any other
+  // angle returns false and leaves the picture as it was.
   bool Rotate(float angle);
 
+  // Brightness and contrast, -100 to 100 each.
   bool Light(int brightness, int contrast);
+  // Gives every colour the hue and saturation, keeping its lightness.
   bool Colorize(uint8_t hue, uint8_t saturation);
+  // Edge-preserving smoothing of red, green and blue; the result is a colour picture. Only
+  // colour space 0 (RGB) is known.
   bool Repair(float radius = 0.25f, int iterations = 1, int colorSpace = 0);
-  // kernel holds size * size values, row by row.
+  // Convolution; kernel holds size * size values (size odd), row by row. Neighbours outside
+  // the picture take the top left pixel's colour.
   bool Filter(const int32_t* kernel, int size, int divisor, int offset);
 
   void SetPixelColor(int x, int y, PixelColor color, bool setAlpha = false);
@@ -97,7 +108,8 @@ class CxImage {
   void AlphaDelete();
 
   // Draws this picture stretched into the box (x, y, width, height) of `target`, which stands
-  // for a device context; parts outside the target are clipped. Alpha is not blended.
+  // for a device context; parts outside the target are clipped. Alpha is not blended: the
+  // colours are copied and the target's alpha stays as it was.
   void Draw(CxImage& target, int x, int y, int width, int height, StretchMode mode) const;
 
   // Raw access for codecs and the windows. Colour pictures: 3 bytes (R, G, B) per pixel;
