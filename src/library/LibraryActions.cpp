@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -30,6 +31,17 @@ bool IsRegularFile(const std::string& path) {
 bool IsHtmlExtension(const std::string& extension) {
   const std::string lower = LowerCase(extension);
   return lower == "htm" || lower == "html";
+}
+
+// The page was found without regard to case, but the library and the wizards open it as
+// "template." + extension: a "Template.html" is given that name in the library's copy, or
+// it could not be found again on a case-sensitive file system.
+std::string NormalisePageName(const std::string& folder, const std::string& pageFile) {
+  const std::string pageName = "template." + ExtensionOf(pageFile);
+  if (pageFile != pageName && !PathExists(JoinPath(folder, pageName))) {
+    ::rename(JoinPath(folder, pageFile).c_str(), JoinPath(folder, pageName).c_str());
+  }
+  return PathExists(JoinPath(folder, pageName)) ? pageName : pageFile;
 }
 
 }  // namespace
@@ -97,8 +109,8 @@ bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate,
   preview.hasAlbumTitle = candidate.hasAlbumTitle;
   preview.hasLargePreview = candidate.hasLargePreview;
   preview.picture = MakePreviewPicture(rendering);
-  library.AddEntry(preview, templateName, candidate.templateFile);
   CopyTemplateFolder(candidate.folderPath, folder, false);
+  library.AddEntry(preview, templateName, NormalisePageName(folder, candidate.templateFile));
   return true;
 }
 

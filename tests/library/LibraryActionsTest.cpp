@@ -95,6 +95,16 @@ TEST_F(LibraryActionsTest, AddCopiesTheFolderAndSavesTheIndex) {
   EXPECT_EQ(reread.previews[0].picture.GetHeight(), 80);
 }
 
+TEST_F(LibraryActionsTest, ACapitalisedPageIsOpenedByItsUsualName) {
+  dir.write("caps/Template.HTML", "<velmor_fa>");
+  TemplateCandidate capitalised;
+  ASSERT_TRUE(InspectTemplateFolder(dir.file("caps"), capitalised, prompter));
+  ASSERT_TRUE(AddTemplateToLibrary(library, capitalised, "Caps", Rendering(), prompter));
+  EXPECT_EQ(library.templateFiles[0], "template.HTML");
+  EXPECT_TRUE(PathExists(dir.file("data/Library/Caps/template.HTML")));
+  EXPECT_TRUE(PathExists(dir.file("caps/Template.HTML")));
+}
+
 TEST_F(LibraryActionsTest, BadFieldsAreRefusedAndNothingIsCreated) {
   ASSERT_TRUE(AddTemplateToLibrary(library, candidate, "Taken", Rendering(), prompter));
   for (const std::string& name : {std::string(""), std::string("."), std::string(".."), std::string("../escape"),
