@@ -84,40 +84,55 @@ bool PrepareRead(png_structp png, png_infop info, CxImage& image) {
   return image.CreatePalette(width, height, palette, png_get_valid(png, info, PNG_INFO_tRNS) != 0);
 }
 
-// Spreads the decoded rows (indexes, RGB or RGBA) into the picture's colour and alpha planes.
-void StoreRows(png_structp png, png_infop info, const std::vector<uint8_t>& rows, CxImage& image) {
-  size_t count = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
-  uint8_t* alpha = image.AlphaBits();
+// Copies one decoded row (indexes, RGB or RGBA) into the picture's colour and alpha planes.
+void StoreRow(png_structp png, png_infop info, const uint8_t* row, size_t y, CxImage& image) {
+  const size_t width = image.GetWidth();
+  uint8_t* alpha = image.AlphaBits() != nullptr ? image.AlphaBits() + y * width : nullptr;
   if (image.IsPalette()) {
-    std::memcpy(image.Bits(), rows.data(), count);
+    std::memcpy(image.Bits() + y * width, row, width);
     if (alpha == nullptr) return;
     png_bytep transparency = nullptr;
     int transparent = 0;
     png_get_tRNS(png, info, &transparency, &transparent, nullptr);
-    for (size_t i = 0; i < count; ++i) alpha[i] = rows[i] < transparent ? transparency[rows[i]] : 255;
+    for (size_t x = 0; x < width; ++x) alpha[x] = row[x] < transparent ? transparency[row[x]] : 255;
     return;
   }
-  size_t channels = alpha != nullptr ? 4 : 3;
-  uint8_t* colors = image.Bits();
-  for (size_t i = 0; i < count; ++i) {
-    std::memcpy(colors + i * 3, &rows[i * channels], 3);
-    if (alpha != nullptr) alpha[i] = rows[i * 4 + 3];
+  uint8_t* colors = image.Bits() + y * width * 3;
+  if (alpha == nullptr) {
+    std::memcpy(colors, row, width * 3);
+    return;
+  }
+  for (size_t x = 0; x < width; ++x) {
+    std::memcpy(colors + x * 3, row + x * 4, 3);
+    alpha[x] = row[x * 4 + 3];
   }
 }
 
+// Interlaced files need all rows at hand while the passes fill them in; others are read one
+// row at a time, so that a large picture is not held twice.
 bool ReadPng(png_structp png, png_infop info, CxImage& image, std::vector<uint8_t>& rows,
              std::vector<png_bytep>& rowPointers) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_user_limits(png, CxImage::kMaxSide, CxImage::kMaxSide);
   png_read_info(png, info);
+  const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
   if (!PrepareRead(png, info, image)) return false;
-  size_t rowBytes = png_get_rowbytes(png, info);
-  rows.resize(rowBytes * image.GetHeight());
-  rowPointers.resize(image.GetHeight());
-  for (size_t y = 0; y < rowPointers.size(); ++y) rowPointers[y] = rows.data() + y * rowBytes;
-  png_read_image(png, rowPointers.data());
+  const size_t rowBytes = png_get_rowbytes(png, info);
+  const size_t height = image.GetHeight();
+  if (interlaced) {
+    rows.resize(rowBytes * height);
+    rowPointers.resize(height);
+    for (size_t y = 0; y < height; ++y) rowPointers[y] = rows.data() + y * rowBytes;
+    png_read_image(png, rowPointers.data());
+    for (size_t y = 0; y < height; ++y) StoreRow(png, info, rowPointers[y], y, image);
+  } else {
+    rows.resize(rowBytes);
+    for (size_t y = 0; y < height; ++y) {
+      png_read_row(png, rows.data(), nullptr);
+      StoreRow(png, info, rows.data(), y, image);
+    }
+  }
   png_read_end(png, nullptr);
-  StoreRows(png, info, rows, image);
   return true;
 }
 
