@@ -1,0 +1,352 @@
+// velmor-cli album simple|table|tag: the Finish of each album wizard, with the wizard's
+// records taken from a wizard settings file and the common values from options.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "album/CPrzegladara.h"
+#include "album/RunSettingsWrites.h"
+#include "album/WizardRecords.h"
+#include "cli/CommandSupport.h"
+#include "cli/Commands.h"
+#include "cli/PictureSources.h"
+#include "cli/TerminalPrompter.h"
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+#include "library/CTTempLibrary.h"
+#include "library/LibraryActions.h"
+#include "library/TemplateFolders.h"
+#include "pictures/PictureList.h"
+#include "wizards/CTSerialWizard.h"
+#include "wizards/LibraryChoice.h"
+
+namespace velmor::cli {
+
+namespace {
+
+// The Simple wizard's checks on Finish.
+constexpr const char* kSelectDestinationMessage = "Select destination folder";
+constexpr const char* kSelectTemplateMessage = "Select Html template";
+constexpr const char* kImageListEmptyMessage = "Image list is empty";
+constexpr const char* kNoSourceFolderMessage = "Source folder doesn't exist";
+
+const std::vector<std::string> kKinds = {"simple", "table", "tag"};
+const std::vector<std::string> kNavigationWords = {"none", "text", "picture"};
+
+const char* const kOverview =
+    "Usage: velmor-cli album simple|table|tag [options] (--folder DIR | --project FILE | PICTURE...)\n"
+    "\n"
+    "Makes an HTML album in the destination folder, as the wizard of the same name does on Finish:\n"
+    "  simple   one look for every album: a library template (or a template file), rows, columns,\n"
+    "           large pictures on or off\n"
+    "  table    every value of the Table Based wizard\n"
+    "  tag      a template laid out with tags (<pic1>, <link1:page.htm>, <navnext>, ...)\n"
+    "The values without an option come from a wizard settings file (--settings FILE.vws) or are\n"
+    "the wizard's defaults.\n"
+    "\n"
+    "Run 'velmor-cli album simple --help' (or table, tag) for the options.\n";
+
+// What the command line says about the album; values not given stay as the settings say.
+struct AlbumArguments {
+  std::string kind;
+  PictureSourceChoice source;
+  std::optional<std::string> destination;
+  std::string templatePath;
+  std::string libraryTemplate;
+  std::string title;
+  std::string settingsPath;
+  std::optional<int32_t> rows;
+  std::optional<int32_t> columns;
+  std::optional<bool> large;
+  std::optional<NavigationKind> navigation;
+};
+
+// Everything a run works on: the wizards' records, the picture list and the engine.
+struct AlbumJob {
+  explicit AlbumJob(TerminalPrompter& prompter) : prompter(prompter), engine(prompter, nullptr) {}
+
+  TerminalPrompter& prompter;
+  PictureList pictures;
+  SimpleWizardRecords simple;
+  TableWizardRecords table;
+  TagWizardRecords tag;
+  CPrzegladara engine;
+};
+
+ArgumentParser MakeParser(const std::string& kind) {
+  ArgumentParser parser("album " + kind, "[options] (--folder DIR | --project FILE | PICTURE...)",
+                        kind == "simple"
+                            ? "Makes a Simple album: fixed picture sizes and look, a table of rows x columns."
+                        : kind == "table" ? "Makes a Table Based album with every value of the Table Based wizard."
+                                          : "Makes a Tag Based album: pages laid out by the tags of the template.");
+  parser.AddOption("dest", "DIR", "the album folder (made when missing)");
+  AddPictureSourceOptions(parser);
+  parser.AddOption("template", "FILE", "the album template");
+  if (kind != "tag") {
+    parser.AddOption("library-template", "NAME", "a template of the library by name (see 'velmor-cli library list')");
+    parser.AddOption("title", "TEXT", "the album title, in place of <album_title>");
+  }
+  parser.AddOption("settings", "FILE", "a wizard settings file (.vws) with the wizard's other values");
+  parser.AddSection("Common values (over the settings file)");
+  if (kind != "tag") {
+    parser.AddOption("rows", "N", "rows of the table on each page");
+    parser.AddOption("columns", "N", "columns of the table on each page");
+  }
+  parser.AddFlag("large", "make large pictures and their pages");
+  parser.AddFlag("no-large", "make thumbnails only");
+  if (kind != "simple") parser.AddOption("navigation", "KIND", "none, text or picture links between pages");
+  if (kind == "simple") {
+    parser.AddEpilogue(
+        "Example:\n"
+        "  velmor-cli album simple --folder holiday --dest holiday-album --library-template 'Light Album' \\\n"
+        "      --title 'Summer 2024' --rows 3 --columns 4 --large\n");
+  } else if (kind == "table") {
+    parser.AddEpilogue(
+        "Example:\n"
+        "  velmor-cli album table --project holiday.vpf --dest holiday-album --template site/album.htm \\\n"
+        "      --settings holiday.vws --navigation text\n");
+  } else {
+    parser.AddEpilogue(
+        "Example:\n"
+        "  velmor-cli album tag --folder holiday --dest holiday-album --template site/tags.htm --navigation picture\n");
+  }
+  return parser;
+}
+
+AlbumArguments ReadArguments(ArgumentParser& parser, const std::string& kind) {
+  AlbumArguments arguments;
+  arguments.kind = kind;
+  arguments.source = ReadPictureSource(parser, parser.Operands());
+  if (parser.Has("dest")) arguments.destination = parser.Text("dest");
+  arguments.templatePath = parser.Text("template");
+  arguments.libraryTemplate = parser.Text("library-template");
+  arguments.title = parser.Text("title");
+  arguments.settingsPath = parser.Text("settings");
+  if (parser.Has("template") && parser.Has("library-template")) {
+    parser.Fail("give either --template or --library-template");
+  }
+  if (parser.Has("rows")) arguments.rows = parser.Number("rows", 1, 1, 10000);
+  if (parser.Has("columns")) arguments.columns = parser.Number("columns", 1, 1, 10000);
+  if (parser.Has("large") && parser.Has("no-large")) parser.Fail("give either --large or --no-large");
+  if (parser.Has("large") || parser.Has("no-large")) arguments.large = parser.Has("large");
+  if (parser.Has("navigation")) {
+    arguments.navigation = static_cast<NavigationKind>(parser.Choice("navigation", kNavigationWords, 0));
+  }
+  return arguments;
+}
+
+// The picture source into the run's record: a folder by its path, a project or files through
+// the picture list. Nothing given keeps what the settings file said.
+bool TakeSource(const AlbumArguments& arguments, AlbumJob& job, SourceKind& kind, std::string& folder) {
+  switch (arguments.source.kind) {
+    case PictureSourceChoice::Kind::None:
+      return true;
+    case PictureSourceChoice::Kind::Folder:
+      kind = SourceKind::Folder;
+      folder = arguments.source.path;
+      return true;
+    case PictureSourceChoice::Kind::Project:
+    case PictureSourceChoice::Kind::Files:
+      kind = SourceKind::PictureList;
+      return LoadPictureList(arguments.source, job.pictures, job.prompter);
+  }
+  return false;
+}
+
+bool LoadSettings(const std::string& path, AlbumJob& job) {
+  if (path.empty()) return true;
+  switch (CTSerialWizard(job.simple, job.table, job.tag).LoadWizardSettings(path, job.prompter)) {
+    case CTSerialWizard::LoadResult::Loaded:
+      return true;
+    case CTSerialWizard::LoadResult::NothingToLoad:
+      ReportProblem("cannot read the wizard settings file " + path + " (missing, unreadable or empty)");
+      return false;
+    case CTSerialWizard::LoadResult::Incomplete:
+      return false;
+  }
+  return false;
+}
+
+// The library dialog's OK for the template called `name`.
+bool ChooseFromLibrary(const std::string& name, const char* wizardKind, const std::string& title, AlbumJob& job) {
+  CTTempLibrary library(DataFolder());
+  if (!OpenLibrary(library)) return false;
+  const int index = library.Find(name);
+  if (index < 0) {
+    ReportProblem("the library has no template named \"" + name + "\" (see 'velmor-cli library list')");
+    return false;
+  }
+  return ChooseLibraryTemplate(library, index, wizardKind, title, job.table, job.simple, job.engine);
+}
+
+// The page large pictures use with a template file outside the library: a "largepreview."
+// page with the tag beside it, as library templates have, else the template itself.
+std::string LargeTemplateBeside(const std::string& templatePath) {
+  const std::string beside = JoinPath(FolderOf(templatePath), "largepreview." + ExtensionOf(templatePath));
+  return TemplateFileHasTag(beside, kAlbumTag) ? beside : templatePath;
+}
+
+// After a run with a library template the wizards copy the template's other files (style
+// sheets, pictures) into the album, and into its large pages' folder when it has one.
+void CopyLibraryFiles(const std::string& name, const std::string& destination, bool large) {
+  CTTempLibrary library(DataFolder());
+  if (!IsSafeTemplateName(name)) return;
+  const std::string folder = library.TemplateFolder(name);
+  if (!IsFolder(folder)) return;
+  std::remove(JoinPath(folder, kPreviewPageName).c_str());
+  CopyTemplateFolder(folder, destination, true);
+  if (large) CopyTemplateFolder(folder, JoinPath(destination, "largepages"), true);
+}
+
+bool MakeDestination(const std::string& destination) { return destination.empty() || MakeFolder(destination); }
+
+int Finished(const CPrzegladara& engine, const std::string& destination) {
+  if (engine.pageNames.empty()) {
+    std::printf("Album made in %s (no pages: no pictures)\n", destination.c_str());
+  } else {
+    std::printf("%s\n", JoinPath(destination, engine.pageNames.front()).c_str());
+  }
+  return kExitSuccess;
+}
+
+int RunSimple(const AlbumArguments& arguments, AlbumJob& job) {
+  SimpleSettings& simple = job.simple.simple;
+  if (!TakeSource(arguments, job, simple.sourceKind, simple.sourceFolder)) return kExitFailure;
+  if (arguments.destination) simple.destinationFolder = *arguments.destination;
+  if (arguments.rows) simple.rows = *arguments.rows;
+  if (arguments.columns) simple.columns = *arguments.columns;
+  if (arguments.large) simple.useLargePreview = *arguments.large ? 1 : 0;
+  ApplyLowerBounds(simple);
+
+  AlbumRunSettings& run = job.engine.runSettings;
+  WriteSimpleLook(simple, run);
+  WriteSimpleField(simple, SimpleField::TableBorderColor, run);
+  if (!arguments.libraryTemplate.empty()) {
+    if (!ChooseFromLibrary(arguments.libraryTemplate, kWizardKindEasy, arguments.title, job)) return kExitFailure;
+  } else {
+    if (!arguments.templatePath.empty()) {
+      simple.templatePath = arguments.templatePath;
+      simple.largeTemplatePath = LargeTemplateBeside(arguments.templatePath);
+      simple.libraryTemplateName.clear();
+    }
+    run.templatePath = simple.templatePath;
+    run.albumTitle = arguments.title;
+  }
+
+  const char* refusal = simple.destinationFolder.empty() ? kSelectDestinationMessage
+                        : simple.templatePath.empty()    ? kSelectTemplateMessage
+                        : simple.sourceKind == SourceKind::Folder
+                            ? (IsFolder(simple.sourceFolder) ? nullptr : kNoSourceFolderMessage)
+                            : (job.pictures.Empty() ? kImageListEmptyMessage : nullptr);
+  if (refusal) {
+    job.prompter.tell(refusal, "Velmor", PromptIcon::Warning);
+    return kExitFailure;
+  }
+  if (!MakeDestination(simple.destinationFolder)) return kExitFailure;
+  if (!job.engine.GenerateSimpleAlbum(simple, job.pictures)) return kExitFailure;
+  if (!simple.libraryTemplateName.empty()) {
+    CopyLibraryFiles(simple.libraryTemplateName, simple.destinationFolder, simple.useLargePreview == 1);
+  }
+  return Finished(job.engine, simple.destinationFolder);
+}
+
+// The engine's working values as the Table Based wizard's pages leave them once each page
+// has been shown with these records.
+void WriteTableRunSettings(const TableWizardRecords& records, AlbumRunSettings& run) {
+  WriteAlbumKind(records.folders, run);
+  WriteTableLayout(records.table, run);
+  WriteTableField(records.table, TableField::TableBorderColor, run);
+  run.tableWidth = ValidateSizeText(records.table.tableWidth) ? records.table.tableWidth : "";
+  run.tableHeight = ValidateSizeText(records.table.tableHeight) ? records.table.tableHeight : "";
+  WritePreviewThumbSize(records.thumbnails, run);
+  WriteLinkTarget(records.largePage, run);
+  WriteNavigationKind(records.navigation, run);
+  for (NavigationButton button : {NavigationButton::Previous, NavigationButton::Next, NavigationButton::Up}) {
+    WriteNavigationText(records.navigation, button, run);
+    WriteNavigationImagePath(records.navigation, button, run);
+  }
+}
+
+int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
+  TableWizardRecords& records = job.table;
+  if (!TakeSource(arguments, job, records.folders.sourceKind, records.folders.sourceFolder)) return kExitFailure;
+  if (arguments.destination) records.folders.destinationFolder = *arguments.destination;
+  if (arguments.rows) records.table.rows = *arguments.rows;
+  if (arguments.columns) records.table.columns = *arguments.columns;
+  if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
+  if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
+  ApplyLowerBounds(records.table);
+  ApplyLowerBounds(records.thumbnails);
+  ApplyLowerBounds(records.largeImages);
+
+  AlbumRunSettings& run = job.engine.runSettings;
+  WriteTableRunSettings(records, run);
+  if (!arguments.libraryTemplate.empty()) {
+    if (!ChooseFromLibrary(arguments.libraryTemplate, kWizardKindTable, arguments.title, job)) return kExitFailure;
+    records.table.templateFromLibrary = 1;
+  } else {
+    if (!arguments.templatePath.empty()) {
+      records.table.templatePath = arguments.templatePath;
+      records.table.templateFromLibrary = 0;
+    }
+    run.templatePath = records.table.templatePath;
+    run.albumTitle = arguments.title;
+  }
+
+  const std::string& destination = records.folders.destinationFolder;
+  if (!MakeDestination(destination)) return kExitFailure;
+  if (!job.engine.GenerateTableAlbum(records, job.pictures)) return kExitFailure;
+  if (records.table.templateFromLibrary == 1) {
+    CopyLibraryFiles(records.table.libraryTemplateName, destination, records.largeImages.useLargeImages == 1);
+  }
+  return Finished(job.engine, destination);
+}
+
+int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
+  TagWizardRecords& records = job.tag;
+  if (!TakeSource(arguments, job, records.folders.sourceKind, records.folders.sourceFolder)) return kExitFailure;
+  if (arguments.destination) records.folders.destinationFolder = *arguments.destination;
+  if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
+  if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
+  ApplyLowerBounds(records.thumbnails);
+  ApplyLowerBounds(records.largeImages);
+  if (!arguments.templatePath.empty()) records.tagTemplate.templatePath = arguments.templatePath;
+
+  AlbumRunSettings& run = job.engine.runSettings;
+  WriteAlbumKind(records.folders, run);
+  WritePreviewThumbSize(records.thumbnails, run);
+  run.templatePath = records.tagTemplate.templatePath;
+
+  const std::string& destination = records.folders.destinationFolder;
+  if (!MakeDestination(destination)) return kExitFailure;
+  if (!job.engine.GenerateTagAlbum(records, job.pictures)) return kExitFailure;
+  return Finished(job.engine, destination);
+}
+
+}  // namespace
+
+int RunAlbumCommand(const std::vector<std::string>& arguments) {
+  const std::string kind = arguments.empty() ? "" : arguments.front();
+  if (kind == "--help" || kind == "-h") {
+    std::fputs(kOverview, stdout);
+    return kExitSuccess;
+  }
+  if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end()) {
+    std::fprintf(stderr, "velmor-cli album: %s\n\n%s",
+                 kind.empty() ? "give the kind of album" : ("unknown kind of album '" + kind + "'").c_str(), kOverview);
+    return kExitBadArguments;
+  }
+  ArgumentParser parser = MakeParser(kind);
+  if (auto status = ParseArguments(parser, {arguments.begin() + 1, arguments.end()})) return *status;
+  const AlbumArguments album = ReadArguments(parser, kind);
+  if (parser.Failed()) return BadArguments(parser);
+
+  TerminalPrompter prompter(stderr, parser.Has("yes"));
+  AlbumJob job(prompter);
+  if (!LoadSettings(album.settingsPath, job)) return kExitFailure;
+  if (kind == "simple") return RunSimple(album, job);
+  if (kind == "table") return RunTable(album, job);
+  return RunTag(album, job);
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,48 @@
+#include "cli/CommandSupport.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/Commands.h"
+#include "core/FolderListing.h"
+#include "library/CTTempLibrary.h"
+#include "library/LibrarySeeding.h"
+
+namespace velmor::cli {
+
+std::optional<int> ParseArguments(ArgumentParser& parser, const std::vector<std::string>& arguments) {
+  if (!parser.Parse(arguments)) return BadArguments(parser);
+  if (parser.HelpRequested()) {
+    std::fputs(parser.Help().c_str(), stdout);
+    return kExitSuccess;
+  }
+  return std::nullopt;
+}
+
+int BadArguments(const ArgumentParser& parser) {
+  std::fprintf(stderr, "velmor-cli %s: %s\nRun 'velmor-cli %s --help' for its options.\n", parser.Command().c_str(),
+               parser.Error().c_str(), parser.Command().c_str());
+  return kExitBadArguments;
+}
+
+void ReportProblem(const std::string& text) { std::fprintf(stderr, "velmor-cli: %s\n", text.c_str()); }
+
+bool MakeFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (IsFolder(folder)) return true;
+  ReportProblem("cannot make the folder " + folder + (error ? ": " + error.message() : ""));
+  return false;
+}
+
+bool OpenLibrary(CTTempLibrary& library) {
+  std::string error;
+  if (!SeedLibraryIfEmpty(library.DataFolderPath(), ProgramFolder() + "templates/", error) ||
+      !library.LoadLibraryIndex(error)) {
+    ReportProblem("template library: " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velmor::cli

@@ -1,0 +1,60 @@
+#include "cli/PictureSources.h"
+
+#include "cli/CommandSupport.h"
+#include "core/FolderListing.h"
+#include "core/PathText.h"
+#include "pictures/CTSerialProject.h"
+#include "pictures/PictureList.h"
+#include "pictures/PictureOperations.h"
+
+namespace velmor::cli {
+
+void AddPictureSourceOptions(ArgumentParser& parser) {
+  parser.AddOption("project", "FILE", "the pictures of a project file (.vpf), with their adjustments");
+  parser.AddOption("folder", "DIR", "the pictures of a folder");
+}
+
+PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files) {
+  PictureSourceChoice source;
+  const int given = parser.Has("project") + parser.Has("folder") + !files.empty();
+  if (given > 1) {
+    parser.Fail("give the pictures one way only: --project, --folder or picture files");
+  } else if (parser.Has("project")) {
+    source.kind = PictureSourceChoice::Kind::Project;
+    source.path = parser.Text("project");
+  } else if (parser.Has("folder")) {
+    source.kind = PictureSourceChoice::Kind::Folder;
+    source.path = parser.Text("folder");
+  } else if (!files.empty()) {
+    source.kind = PictureSourceChoice::Kind::Files;
+    source.files = files;
+  }
+  return source;
+}
+
+bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter) {
+  if (source.kind == PictureSourceChoice::Kind::Project) {
+    CTSerialProject project(list);
+    if (project.OpenProject(source.path, prompter)) return true;
+    ReportProblem("cannot open the project file " + source.path);
+    return false;
+  }
+  bool allAdded = true;
+  for (const std::string& file : source.files) {
+    if (list.AddFile(file)) continue;
+    ReportProblem("not a picture Velmor can read: " + file);
+    allAdded = false;
+  }
+  return allAdded;
+}
+
+std::vector<std::string> PictureFilesOf(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const FolderEntry& entry : ListFolder(folder)) {
+    if (!entry.isFolder && FormatOfFileName(entry.name) != kFormatUnknown)
+      files.push_back(JoinPath(folder, entry.name));
+  }
+  return files;
+}
+
+}  // namespace velmor::cli

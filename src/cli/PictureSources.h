@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cli/ArgumentParser.h"
+
+namespace velmor {
+class PictureList;
+class Prompter;
+}  // namespace velmor
+
+namespace velmor::cli {
+
+// Where a command takes its pictures from: a project file (with its adjustments), a folder,
+// or the picture files named as operands.
+struct PictureSourceChoice {
+  enum class Kind { None, Project, Folder, Files };
+  Kind kind = Kind::None;
+  std::string path;                // the project file or the folder
+  std::vector<std::string> files;  // Kind::Files
+};
+
+// --project FILE and --folder DIR.
+void AddPictureSourceOptions(ArgumentParser& parser);
+// The source the options and `files` name; more than one is recorded as a problem.
+PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files);
+
+// Fills `list` from a project file or from picture files: a project is opened with its
+// adjustments (its messages told through `prompter`), files are added in the given order and
+// every file that is no readable picture is named on standard error. False when the project
+// cannot be opened or some file was passed over.
+bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter);
+
+// The files of `folder` whose extensions name a picture type, in the sorted listing order.
+std::vector<std::string> PictureFilesOf(const std::string& folder);
+
+}  // namespace velmor::cli

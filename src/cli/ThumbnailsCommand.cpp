@@ -1,0 +1,98 @@
+// velmor-cli thumbnails: one thumbnail file per picture, as the thumbnail maker makes them.
+#include <cstdio>
+
+#include "cli/CommandSupport.h"
+#include "cli/Commands.h"
+#include "cli/PatternOptions.h"
+#include "cli/PictureSources.h"
+#include "cli/ProgressBar.h"
+#include "cli/TerminalPrompter.h"
+#include "pictures/PictureList.h"
+#include "pictures/ThumbnailMaker.h"
+#include "pictures/ThumbnailOptions.h"
+
+namespace velmor::cli {
+
+namespace {
+
+// The type words of the option; "same" stands for the thumbnail maker's "Same as orginal".
+const std::vector<std::string> kTypeWords = {"same", kTypeSameAsOriginal, "jpg", "gif", "png", "tif", "bmp", "tga",
+                                             "pcx"};
+const std::vector<std::string> kFitWords = {"stretch", "width", "height", "proportional"};
+
+ArgumentParser MakeParser() {
+  ArgumentParser parser("thumbnails", "--dest DIR [options] (--project FILE | --folder DIR | PICTURE...)",
+                        "Writes one thumbnail file per picture into the destination folder: each picture is resized,\n"
+                        "given its adjustments (from a project file), framed and named after the naming pattern.");
+  parser.AddOption("dest", "DIR", "the folder the thumbnails are written to (made when missing)");
+  AddPictureSourceOptions(parser);
+  parser.AddSection("Thumbnail options");
+  parser.AddOption("type", "TYPE", "same (as the picture), jpg, gif, png, tif, bmp, tga or pcx (same)");
+  parser.AddOption("width", "N", "thumbnail width in pixels (100)");
+  parser.AddOption("height", "N", "thumbnail height in pixels (100)");
+  parser.AddOption("fit", "MODE",
+                   "stretch (to width x height), width (fix width), height (fix height) or proportional "
+                   "(fix prop. to dimensions) (stretch)");
+  parser.AddOption("quality", "N", "JPEG quality from 0 to 100 (100)");
+  parser.AddOption("border", "N", "draw a border N pixels wide inside the picture");
+  parser.AddOption("border-color", "#RRGGBB", "the border's colour (#ffffff)");
+  AddPatternOptions(parser);
+  parser.AddEpilogue(
+      "Example:\n"
+      "  velmor-cli thumbnails --dest thumbs --type jpg --width 160 --height 120 --fit proportional \\\n"
+      "      --quality 80 --end counter --end-digits 3 --folder holiday\n");
+  return parser;
+}
+
+void ReadOptions(ArgumentParser& parser, ThumbnailOptions& options) {
+  const int type = parser.Choice("type", kTypeWords, -1);
+  if (type >= 0) options.pictureType = type == 0 ? kTypeSameAsOriginal : kTypeWords[type];
+  options.thumbWidth = parser.Number("width", options.thumbWidth, 1, 65535);
+  options.thumbHeight = parser.Number("height", options.thumbHeight, 1, 65535);
+  options.resizeMode = parser.Choice("fit", kFitWords, options.resizeMode);
+  options.jpegQuality = parser.Number("quality", options.jpegQuality, 0, 100);
+  options.useBorder = parser.Has("border");
+  options.borderWidth = parser.Number("border", options.borderWidth, 1, 65535);
+  options.borderColor = parser.Colour("border-color", options.borderColor);
+  ReadPatternOptions(parser, options.namePattern);
+}
+
+}  // namespace
+
+int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
+  ArgumentParser parser = MakeParser();
+  if (auto status = ParseArguments(parser, arguments)) return *status;
+  ThumbnailOptions options;
+  ReadOptions(parser, options);
+  PictureSourceChoice source = ReadPictureSource(parser, parser.Operands());
+  if (!parser.Has("dest")) parser.Fail("--dest is needed");
+  if (source.kind == PictureSourceChoice::Kind::None) parser.Fail("no pictures: give --project, --folder or files");
+  if (parser.Failed()) return BadArguments(parser);
+
+  TerminalPrompter prompter(stderr, parser.Has("yes"));
+  if (source.kind == PictureSourceChoice::Kind::Folder) {
+    source.kind = PictureSourceChoice::Kind::Files;
+    source.files = PictureFilesOf(source.path);
+  }
+  PictureList list;
+  const bool allRead = LoadPictureList(source, list, prompter);
+  if (source.kind == PictureSourceChoice::Kind::Project && !allRead) return kExitFailure;
+  const std::string destination = parser.Text("dest");
+  if (!list.Empty() && !destination.empty() && !MakeFolder(destination)) return kExitFailure;
+
+  int written;
+  {
+    ProgressBar bar(prompter, "Making thumbnails");
+    written =
+        MakeThumbnails(list, options, destination, prompter, [&](int index, int count) { bar.Show(index, count); });
+  }
+  if (written < 0) return kExitFailure;
+  std::printf("%d thumbnail%s written to %s\n", written, written == 1 ? "" : "s", destination.c_str());
+  if (written < list.Count()) {
+    ReportProblem(std::to_string(list.Count() - written) + " of " + std::to_string(list.Count()) +
+                  " pictures could not be read or written");
+  }
+  return allRead && written == list.Count() ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace velmor::cli
