@@ -37,7 +37,9 @@ bool CxImage::Light(int brightness, int contrast) {
   std::array<uint8_t, 256> table;
   for (int v = 0; v < 256; ++v) {
     float value = static_cast<float>(v - 128) * k + 128.0f + static_cast<float>(brightness);
-    table[v] = Clamp(static_cast<int>(value));
+    // Held inside (-1, 256) first, which truncates to the same values, so that no argument can
+    // make the conversion to int overflow.
+    table[v] = Clamp(static_cast<int>(std::clamp(value, -0.5f, 255.5f)));
   }
   ApplyTable(table, pixels_, palette_);
   return true;
