@@ -3,6 +3,8 @@
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -52,26 +54,24 @@ bool DecodeWmf(const uint8_t* data, size_t size, CxImage& image) {
   if (wmf_display_size(api, &width, &height, kDotsPerInch, kDotsPerInch) != wmf_E_None) return false;
   if (!CxImage::SizeAllowed(width, height)) return false;
 
+  // The raster is handed over as a PNG through a memory stream: in that mode the library
+  // releases its own raster, which it does not when it hands the raster itself over.
+  char* png = nullptr;
+  size_t pngSize = 0;
+  FILE* stream = open_memstream(&png, &pngSize);
+  if (stream == nullptr) return false;
   wmf_gd_t* device = WMF_GD_GetData(api);
-  device->type = wmf_gd_image;
+  device->type = wmf_gd_png;
+  device->file = stream;
+  device->flags |= WMF_GD_OUTPUT_FILE;
   device->bbox = box;
   device->width = width;
   device->height = height;
-  if (wmf_play(api, 0, &box) != wmf_E_None || device->gd_image == nullptr) return false;
-  const int* pixels = wmf_gd_image_pixels(device->gd_image);
-  CxImage picture;
-  if (pixels == nullptr || !picture.Create(width, height)) return false;
-  uint8_t* bits = picture.Bits();
-  const size_t count = size_t{width} * height;
-  for (size_t i = 0; i < count; ++i) {
-    // 0x00RRGGBB, with the raster's transparency in the top bits (unused on a white page).
-    uint32_t value = static_cast<uint32_t>(pixels[i]);
-    bits[i * 3] = static_cast<uint8_t>(value >> 16);
-    bits[i * 3 + 1] = static_cast<uint8_t>(value >> 8);
-    bits[i * 3 + 2] = static_cast<uint8_t>(value);
-  }
-  image = std::move(picture);
-  return true;
+  bool played = wmf_play(api, 0, &box) == wmf_E_None;
+  std::fclose(stream);
+  std::unique_ptr<char, decltype(&std::free)> pngOwner(png, &std::free);
+  if (!played || pngSize == 0) return false;
+  return image.Decode(reinterpret_cast<const uint8_t*>(png), pngSize, kFormatPng);
 }
 
 }  // namespace velmor
