@@ -94,7 +94,12 @@ ArgumentParser MakeParser(const std::string& kind) {
   }
   parser.AddFlag("large", "make large pictures and their pages");
   parser.AddFlag("no-large", "make thumbnails only");
-  if (kind != "simple") parser.AddOption("navigation", "KIND", "none, text or picture links between pages");
+  if (kind == "table") parser.AddOption("navigation", "KIND", "none, text or picture links between pages");
+  if (kind == "tag") {
+    parser.AddOption("navigation", "KIND",
+                     "none, text or picture: picture copies the button pictures (the settings file's, else\n"
+                     "Velmor's own) into images/nav for the template to use");
+  }
   if (kind == "simple") {
     parser.AddEpilogue(
         "Example:\n"
@@ -302,12 +307,23 @@ int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
   return Finished(job.engine, destination);
 }
 
+// The Tag Based wizard never shows its navigation record, so its button pictures are empty
+// unless a settings file gave some; asking for picture navigation on the command line takes
+// the program's own buttons for those.
+void UseDefaultButtons(NavigationSettings& navigation) {
+  const NavigationSettings defaults = NavigationSettings::Defaults();
+  if (navigation.previousImagePath.empty()) navigation.previousImagePath = defaults.previousImagePath;
+  if (navigation.nextImagePath.empty()) navigation.nextImagePath = defaults.nextImagePath;
+  if (navigation.upImagePath.empty()) navigation.upImagePath = defaults.upImagePath;
+}
+
 int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
   TagWizardRecords& records = job.tag;
   if (!TakeSource(arguments, job, records.folders.sourceKind, records.folders.sourceFolder)) return kExitFailure;
   if (arguments.destination) records.folders.destinationFolder = *arguments.destination;
   if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
   if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
+  if (arguments.navigation == NavigationKind::Picture) UseDefaultButtons(records.navigation);
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
   if (!arguments.templatePath.empty()) records.tagTemplate.templatePath = arguments.templatePath;

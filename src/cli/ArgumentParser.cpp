@@ -115,7 +115,12 @@ std::string ArgumentParser::Help() const {
     std::string line = OptionSynopsis(option.name, option.valueName);
     line += line.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - line.size(), ' ')
                                            : "\n" + std::string(kHelpColumn, ' ');
-    help += line + option.help + "\n";
+    // Continuation lines of a long help text line up under its first line.
+    std::string text = option.help;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+      text.insert(at + 1, kHelpColumn, ' ');
+    }
+    help += line + text + "\n";
   }
   if (!epilogue_.empty()) help += "\n" + epilogue_;
   return help;

@@ -78,7 +78,7 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   const bool allRead = LoadPictureList(source, list, prompter);
   if (source.kind == PictureSourceChoice::Kind::Project && !allRead) return kExitFailure;
   const std::string destination = parser.Text("dest");
-  if (!list.Empty() && !destination.empty() && !MakeFolder(destination)) return kExitFailure;
+  if (!destination.empty() && !MakeFolder(destination)) return kExitFailure;
 
   int written;
   {

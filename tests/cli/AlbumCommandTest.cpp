@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CliFixtures.h"
+#include "CliRunner.h"
+#include "TempDir.h"
+#include "core/FolderListing.h"
+#include "core/RecordingPrompter.h"
+#include "wizards/CTSerialWizard.h"
+
+namespace velmor::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
+  return names;
+}
+
+// A temporary folder that also holds the template library of the runs.
+class AlbumCommand : public ::testing::Test {
+ protected:
+  CliRun Run(const std::vector<std::string>& arguments) {
+    return RunCli(arguments, {{"VELMOR_DATA_DIR", dir.file("data")}});
+  }
+  // `count` pictures in dir/pictures, landscape and portrait, JPEG and PNG.
+  std::string Pictures(int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "pictures/p" + std::to_string(i) + (i % 2 ? ".png" : ".jpg");
+      WritePicture(dir.file(name), i % 2 ? 60 : 90, i % 2 ? 90 : 60);
+    }
+    return dir.file("pictures");
+  }
+
+  TempDir dir;
+};
+
+TEST_F(AlbumCommand, SimpleAlbumFromALibraryTemplateHasEveryLinkResolved) {
+  const CliRun run = Run({"album", "simple", "--folder", Pictures(5), "--dest", dir.file("album"), "--library-template",
+                          "Light Album", "--title", "Our Trip", "--rows", "1", "--columns", "3", "--large"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, dir.file("album/page0.html") + "\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_THAT(Names(dir.file("album/images/thumbnails")),
+              ElementsAre("p01.jpg", "p12.jpg", "p23.jpg", "p34.jpg", "p45.jpg"));
+  EXPECT_THAT(Names(dir.file("album/largepages")), testing::IsSupersetOf({"p01.html", "p45.html", "style.css"}));
+  EXPECT_TRUE(PathExists(dir.file("album/style.css")));
+  EXPECT_FALSE(PathExists(dir.file("album/template.html")));
+  EXPECT_THAT(ReadText(dir.file("album/page1.html")), HasSubstr("<h1>Our Trip</h1>"));
+  EXPECT_THAT(AlbumPages(dir.file("album")), SizeIs(2 + 5));
+  EXPECT_THAT(UnresolvedLinks(dir.file("album")), IsEmpty());
+}
+
+std::string WriteTableSettings(const std::string& path) {
+  SimpleWizardRecords simple;
+  TableWizardRecords table;
+  TagWizardRecords tag;
+  table.table.rows = 2;
+  table.table.columns = 2;
+  table.thumbnails.pictureType = "png";
+  table.navigation.navigationKind = NavigationKind::Picture;
+  table.navigation.nextText = "Onward";
+  RecordingPrompter prompter;
+  if (!CTSerialWizard(simple, table, tag).SaveWizardSettings(path, prompter)) throw std::runtime_error("not saved");
+  return path;
+}
+
+TEST_F(AlbumCommand, TableAlbumFromAProjectAndASettingsFile) {
+  Pictures(5);
+  std::vector<PictureEntry> entries;
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "p" + std::to_string(i) + (i % 2 ? ".png" : ".jpg");
+    entries.push_back(EntryFor(dir.file("pictures/" + name), 1, 1));
+  }
+  const std::string project = WriteProject(dir.file("trip.vpf"), entries);
+  const std::string settings = WriteTableSettings(dir.file("table.vws"));
+  const std::string templatePath = dir.write("site/album.htm", "<html><body>\n<velmor_fa>\n</body></html>\n");
+
+  const CliRun run = Run({"album", "table", "--project", project, "--dest", dir.file("album"), "--template",
+                          templatePath, "--settings", settings, "--navigation", "text"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, dir.file("album/album01.htm") + "\n");
+  EXPECT_THAT(Names(dir.file("album")), ElementsAre("album01.htm", "album02.htm", "images", "largepages"));
+  EXPECT_THAT(Names(dir.file("album/images")), ElementsAre("largeimages", "thumbnails"));  // text navigation
+  EXPECT_THAT(
+      Names(dir.file("album/images/thumbnails")),
+      ElementsAre("p0_small_01.png", "p1_small_02.png", "p2_small_03.png", "p3_small_04.png", "p4_small_05.png"));
+  EXPECT_THAT(ReadText(dir.file("album/album01.htm")), HasSubstr("Onward"));
+  EXPECT_THAT(UnresolvedLinks(dir.file("album")), IsEmpty());
+}
+
+TEST_F(AlbumCommand, TagAlbum) {
+  const std::string pictures = Pictures(4);
+  const std::string templatePath = dir.write("site/tags.htm",
+                                             "<html><body><pagenum> of <totalpages>\n"
+                                             "<a href=\"<link1:big.htm>\"><img src=\"<pic1>\"></a>\n"
+                                             "<a href=\"<link2:big.htm>\"><img src=\"<pic2>\"></a>\n"
+                                             "</body></html>\n");
+  dir.write("site/big.htm", "<html><img src=\"../images/largeimages/<large>\"></html>\n");
+  const CliRun run = Run({"album", "tag", "--folder", pictures, "--dest", dir.file("album"), "--template", templatePath,
+                          "--navigation", "picture"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, dir.file("album/tags01.htm") + "\n");
+  EXPECT_THAT(Names(dir.file("album/images/nav")), ElementsAre("next.gif", "prev.gif", "up.gif"));
+  EXPECT_THAT(ReadText(dir.file("album/tags02.htm")), HasSubstr("2 of 2"));
+  EXPECT_THAT(AlbumPages(dir.file("album")), SizeIs(2 + 4));
+  EXPECT_THAT(UnresolvedLinks(dir.file("album")), IsEmpty());
+}
+
+TEST_F(AlbumCommand, FailuresEndWithTheEngineMessage) {
+  const std::string pictures = Pictures(2);
+  const std::string plain = dir.write("site/plain.htm", "<html><body>no tag</body></html>\n");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"album", "simple", "--folder", pictures, "--dest", dir.file("a")}, "warning: Select Html template\n"},
+      {{"album", "simple", "--folder", pictures, "--template", plain}, "warning: Select destination folder\n"},
+      {{"album", "simple", "--dest", dir.file("a"), "--template", plain}, "warning: Image list is empty\n"},
+      {{"album", "simple", "--folder", dir.file("missing"), "--dest", dir.file("a"), "--template", plain},
+       "warning: Source folder doesn't exist\n"},
+      {{"album", "table", "--folder", pictures, "--dest", dir.file("b"), "--template", plain},
+       "warning: No tag <velmor_fa> found. Select different template\n"},
+      {{"album", "table", "--folder", pictures, "--template", plain}, "warning: Destination folder doesn't exist\n"},
+      {{"album", "table", "--folder", dir.file("missing"), "--dest", dir.file("b"), "--library-template", "Minimal"},
+       "warning: Selected folder is empty\n"},
+      {{"album", "tag", "--dest", dir.file("c"), "--template", plain}, "warning: Picture List is empty\n"},
+      {{"album", "tag", "--folder", pictures, "--dest", dir.file("c"), "--template", plain},
+       "warning: No tags found\n"},
+      {{"album", "simple", "--folder", pictures, "--dest", dir.file("a"), "--library-template", "Nowhere"},
+       "velmor-cli: the library has no template named \"Nowhere\" (see 'velmor-cli library list')\n"},
+      {{"album", "table", "--folder", pictures, "--dest", dir.file("a"), "--settings", dir.file("missing.vws")},
+       "velmor-cli: cannot read the wizard settings file " + dir.file("missing.vws") +
+           " (missing, unreadable or empty)\n"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.status, 1) << message;
+    EXPECT_EQ(run.err, message);
+    EXPECT_EQ(run.out, "") << message;
+  }
+  EXPECT_FALSE(PathExists(dir.file("a")));
+}
+
+TEST_F(AlbumCommand, DemoMakesAnAlbumToOpen) {
+  const CliRun run = Run({"demo", dir.file("demo")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, testing::EndsWith(dir.file("demo/album/page0.html") + "\n"));
+  EXPECT_THAT(Names(dir.file("demo/pictures")), SizeIs(6));
+  EXPECT_THAT(Names(dir.file("demo/album/images/largeimages")), SizeIs(6));
+  EXPECT_THAT(UnresolvedLinks(dir.file("demo/album")), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velmor::test

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CliFixtures.h"
+#include "CliRunner.h"
+#include "TempDir.h"
+#include "core/FolderListing.h"
+#include "imaging/CxImage.h"
+
+namespace velmor::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
+  return names;
+}
+
+CxImage Load(const std::string& path, int format) {
+  CxImage picture;
+  EXPECT_TRUE(picture.Load(path, format)) << path;
+  return picture;
+}
+
+TEST(ThumbnailsCommand, FromAFolderWithEveryOption) {
+  TempDir dir;
+  WritePicture(dir.file("pictures/a.jpg"), 80, 60);
+  WritePicture(dir.file("pictures/B.PNG"), 60, 80);
+  dir.write("pictures/notes.txt", "not a picture");
+  const CliRun run = RunCli({"thumbnails",
+                             "--dest",
+                             dir.file("out/thumbs"),
+                             "--folder",
+                             dir.file("pictures"),
+                             "--type",
+                             "png",
+                             "--width",
+                             "40",
+                             "--height",
+                             "30",
+                             "--fit",
+                             "stretch",
+                             "--border",
+                             "2",
+                             "--border-color",
+                             "#ff0000",
+                             "--end",
+                             "counter",
+                             "--end-digits",
+                             "3",
+                             "--end-from",
+                             "7"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "2 thumbnails written to " + dir.file("out/thumbs") + "\n");
+  EXPECT_THAT(Names(dir.file("out/thumbs")), ElementsAre("a007.png", "B008.png"));
+  for (const char* name : {"a007.png", "B008.png"}) {
+    const CxImage thumbnail = Load(dir.file("out/thumbs/") + name, kFormatPng);
+    EXPECT_EQ(thumbnail.GetWidth(), 40);
+    EXPECT_EQ(thumbnail.GetHeight(), 30);
+    EXPECT_EQ(thumbnail.GetPixelColor(1, 1), (PixelColor{255, 0, 0, 255}));
+    EXPECT_NE(thumbnail.GetPixelColor(20, 15), (PixelColor{255, 0, 0, 255}));
+  }
+}
+
+TEST(ThumbnailsCommand, FromAProjectWithItsAdjustments) {
+  TempDir dir;
+  PictureEntry landscape = EntryFor(WritePicture(dir.file("Wide.JPG"), 80, 40), 80, 40);
+  landscape.rotation = 90;
+  const std::string project = WriteProject(dir.file("trip.vpf"), {landscape});
+  const CliRun run = RunCli({"thumbnails", "--project", project, "--dest", dir.file("thumbs"), "--fit", "width",
+                             "--width", "20", "--quality", "90"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "1 thumbnail written to " + dir.file("thumbs") + "\n");
+  // Resized to 20 x 10 first, then turned: a portrait whose height derives from the 20.
+  const CxImage thumbnail = Load(dir.file("thumbs/Wide.jpg"), kFormatJpeg);
+  EXPECT_EQ(thumbnail.GetWidth(), 10);
+  EXPECT_EQ(thumbnail.GetHeight(), 20);
+}
+
+TEST(ThumbnailsCommand, Failures) {
+  TempDir dir;
+  dir.write("empty/readme.txt", "no pictures here");
+  const CliRun empty = RunCli({"thumbnails", "--dest", dir.file("thumbs"), "--folder", dir.file("empty")});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "error: Picture list is empty!\n");
+  EXPECT_EQ(empty.out, "");
+
+  const std::string picture = WritePicture(dir.file("a.png"), 10, 10);
+  const CliRun noDestination = RunCli({"thumbnails", "--dest", "", picture});
+  EXPECT_EQ(noDestination.status, 1);
+  EXPECT_EQ(noDestination.err, "error: Choose Destination Folder and try again.\n");
+
+  const std::string broken = dir.write("broken.jpg", "not a JPEG");
+  const CliRun partly = RunCli({"thumbnails", "--dest", dir.file("partly"), broken, picture});
+  EXPECT_EQ(partly.status, 1);
+  EXPECT_THAT(partly.err, HasSubstr("not a picture Velmor can read: " + broken));
+  EXPECT_EQ(partly.out, "1 thumbnail written to " + dir.file("partly") + "\n");
+  EXPECT_THAT(Names(dir.file("partly")), ElementsAre("a.png"));
+
+  const CliRun damagedProject = RunCli({"thumbnails", "--dest", dir.file("p"), "--project", dir.write("x.vpf", "xx")});
+  EXPECT_EQ(damagedProject.status, 1);
+  EXPECT_THAT(damagedProject.err, HasSubstr("error: The project file ends early or holds malformed data"));
+}
+
+}  // namespace
+}  // namespace velmor::test
