@@ -20,10 +20,10 @@ class ProgressBar {
   // Clears the bar's line; nothing when it is not shown.
   void Erase();
 
-  // "label [#####.....]  5/10": the bar is `width` characters, filled in proportion.
+ private:
+  // "label [#####.....] 5/10": the bar is `width` characters, filled in proportion.
   static std::string Render(const std::string& label, int done, int total, int width);
 
- private:
   TerminalPrompter& prompter_;
   std::string label_;
   bool drawn_;
