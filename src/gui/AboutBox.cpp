@@ -1,6 +1,5 @@
 #include "gui/AboutBox.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -22,7 +21,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
                                "<p style='margin-top:0'>Version %1</p>"
                                "<p>Prepares pictures for the web: adjusts them, makes thumbnails,<br>"
                                "renames files and replaces text in web pages.</p>")
-                    .arg(QCoreApplication::applicationVersion()));
+                    .arg(QStringLiteral(VELMOR_VERSION)));
 
   auto* row = new QHBoxLayout;
   row->setSpacing(18);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,6 +18,19 @@ CSplashWnd::CSplashWnd() : QSplashScreen(Picture()) {
 
 CSplashWnd::~CSplashWnd() { qApp->removeEventFilter(this); }
 
+namespace {
+
+// The largest pixel size up to `largest` at which `text` fits into `width`.
+QFont FittingFont(QFont font, const QString& text, int largest, int width) {
+  for (int size = largest; size > 8; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+  }
+  return font;
+}
+
+}  // namespace
+
 QPixmap CSplashWnd::Picture() {
   QPixmap picture(500, 178);
   QPainter painter(&picture);
@@ -25,25 +39,26 @@ QPixmap CSplashWnd::Picture() {
   background.setColorAt(0, QColor(0x3f, 0x7e, 0xe8));
   background.setColorAt(1, QColor(0x6a, 0x3f, 0xd1));
   painter.fillRect(picture.rect(), background);
-  painter.drawPixmap(28, 25, QIcon(QStringLiteral(":/icons/velmor.svg")).pixmap(128, 128));
+  painter.drawPixmap(24, 33, QIcon(QStringLiteral(":/icons/velmor.svg")).pixmap(112, 112));
 
-  painter.setPen(Qt::white);
+  constexpr int kTextLeft = 156;
+  constexpr int kTextWidth = 500 - kTextLeft - 20;
+  const QString name = QStringLiteral("Brenwick Velmor");
+  const QString purpose = QStringLiteral("Pictures, thumbnails and albums for the web");
   QFont title = painter.font();
-  title.setPixelSize(34);
   title.setBold(true);
-  painter.setFont(title);
-  painter.drawText(QRect(176, 40, 310, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Brenwick Velmor"));
-  QFont subtitle = title;
-  subtitle.setPixelSize(15);
-  subtitle.setBold(false);
-  painter.setFont(subtitle);
-  painter.drawText(QRect(178, 88, 310, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Pictures, thumbnails and albums for the web"));
+  painter.setPen(Qt::white);
+  painter.setFont(FittingFont(title, name, 34, kTextWidth));
+  painter.drawText(QRect(kTextLeft, 42, kTextWidth, 44), Qt::AlignLeft | Qt::AlignVCenter, name);
+  QFont plain = painter.font();
+  plain.setBold(false);
+  painter.setFont(FittingFont(plain, purpose, 15, kTextWidth));
+  painter.drawText(QRect(kTextLeft, 88, kTextWidth, 24), Qt::AlignLeft | Qt::AlignVCenter, purpose);
   painter.setPen(QColor(255, 255, 255, 170));
-  subtitle.setPixelSize(12);
-  painter.setFont(subtitle);
-  painter.drawText(QRect(178, 140, 310, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Version %1 \u2014 starting\u2026").arg(QCoreApplication::applicationVersion()));
+  plain.setPixelSize(12);
+  painter.setFont(plain);
+  painter.drawText(QRect(kTextLeft, 136, kTextWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Version %1 \u2014 starting\u2026").arg(QStringLiteral(VELMOR_VERSION)));
   return picture;
 }
 

@@ -16,7 +16,8 @@ namespace velmor {
 CTColorize::CTColorize(QWidget* parent, Host host)
     : QDialog(parent),
       host_(std::move(host)),
-      hueSlider_(new AdjustmentSlider(QStringLiteral("Hue"), 0, 255, {QStringLiteral("0"), QStringLiteral("255")}, this)),
+      hueSlider_(
+          new AdjustmentSlider(QStringLiteral("Hue"), 0, 255, {QStringLiteral("0"), QStringLiteral("255")}, this)),
       saturationSlider_(new AdjustmentSlider(QStringLiteral("Saturation"), 0, 255,
                                              {QStringLiteral("0"), QStringLiteral("255")}, this)),
       previewBox_(new QCheckBox(QStringLiteral("preview"), this)),

@@ -17,8 +17,7 @@ class CTFindReplace : public QDialog {
   CTFindReplace(GuiServices& services, QWidget* parent);
 
   QStringList Files() const;
-
- protected:
+  // Refused while a run is in progress.
   void reject() override;
 
  private:

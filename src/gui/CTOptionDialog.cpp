@@ -19,8 +19,8 @@
 
 #include "core/Prompter.h"
 #include "gui/CTRenamerDialog.h"
-#include "gui/GuiServices.h"
 #include "gui/ColorChooser.h"
+#include "gui/GuiServices.h"
 #include "gui/GuiText.h"
 #include "gui/ImageConversion.h"
 #include "pictures/ThumbnailOptions.h"
@@ -67,9 +67,10 @@ CTOptionDialog::CTOptionDialog(ThumbnailOptions& options, const PictureList& pic
   previewLayout->addWidget(preview_, 0, Qt::AlignHCenter);
   previewLayout->addStretch();
 
-  auto* destination = new QPushButton(QIcon(QStringLiteral(":/icons/destination-folder.svg")),
-                                      QStringLiteral("Dest. Folder"), this);
-  auto* make = new QPushButton(QIcon(QStringLiteral(":/icons/thumbnails.svg")), QStringLiteral("Make Thumbnails"), this);
+  auto* destination =
+      new QPushButton(QIcon(QStringLiteral(":/icons/destination-folder.svg")), QStringLiteral("Dest. Folder"), this);
+  auto* make =
+      new QPushButton(QIcon(QStringLiteral(":/icons/thumbnails.svg")), QStringLiteral("Make Thumbnails"), this);
   destination->setObjectName(QStringLiteral("destFolderButton"));
   make->setObjectName(QStringLiteral("makeThumbnailsButton"));
   for (QPushButton* button : {destination, make}) button->setAutoDefault(false);
@@ -145,9 +146,8 @@ QWidget* CTOptionDialog::MakeQualityGroup() {
   quality_->setTickInterval(10);
   qualityLow_ = new QLabel(QStringLiteral("0"), group);
   qualityHigh_ = new QLabel(QStringLiteral("100"), group);
-  connect(quality_, &QSlider::sliderMoved, this, [this](int value) {
-    QToolTip::showText(QCursor::pos(), QString::number(value), quality_);
-  });
+  connect(quality_, &QSlider::sliderMoved, this,
+          [this](int value) { QToolTip::showText(QCursor::pos(), QString::number(value), quality_); });
   connect(quality_, &QSlider::sliderReleased, this, [this] {
     Pull();
     UpdateOptionsPreview();
@@ -260,8 +260,8 @@ void CTOptionDialog::NumberTyped(QLineEdit* edit) {
 
 void CTOptionDialog::EnableQuality() {
   const bool jpeg = options_.QualityEnabled();
-  for (QWidget* control : {static_cast<QWidget*>(quality_), static_cast<QWidget*>(qualityLow_),
-                           static_cast<QWidget*>(qualityHigh_)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(quality_), static_cast<QWidget*>(qualityLow_), static_cast<QWidget*>(qualityHigh_)}) {
     control->setEnabled(jpeg);
   }
 }

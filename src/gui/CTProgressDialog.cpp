@@ -7,9 +7,10 @@
 namespace velmor {
 
 CTProgressDialog::CTProgressDialog(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), bar_(new QProgressBar(this)) {
+    : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), bar_(new QProgressBar(this)) {
   setObjectName(QStringLiteral("progressDialog"));
   setAttribute(Qt::WA_ShowWithoutActivating);
+  setFrameShape(QFrame::StyledPanel);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
   layout->addWidget(bar_);

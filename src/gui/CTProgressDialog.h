@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include <QFrame>
 
 class QProgressBar;
 
@@ -7,7 +7,7 @@ namespace velmor {
 
 // The small borderless progress window of the long batches: a bar alone, shown over its
 // owner at the owner's left edge + 50 and top edge + 220, 460 x 35 pixels.
-class CTProgressDialog : public QWidget {
+class CTProgressDialog : public QFrame {
   Q_OBJECT
  public:
   explicit CTProgressDialog(QWidget* owner);

@@ -40,8 +40,7 @@ class CTRenamerDialog : public QDialog {
   };
   const SlotControls& Slot(int index) const { return slots_[static_cast<size_t>(index)]; }
   QString SampleText() const;
-
- protected:
+  // Refused while a run is in progress.
   void reject() override;
 
  private:

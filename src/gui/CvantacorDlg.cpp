@@ -57,7 +57,9 @@ QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLa
 }  // namespace
 
 CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    : QMainWindow(parent),
+      services_(services),
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("CvantacorDlg"));
   setWindowTitle(QStringLiteral("Brenwick Velmor"));
   setWindowIcon(QIcon(Icon("velmor")));
@@ -65,10 +67,9 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
 
   model_ = new PictureListModel(pictures_, this);
   progress_ = new CTProgressDialog(this);
-  brightness_ = new CTBrightness(this, {[this](int b, int c) { LivePreviewBrightness(b, c); },
-                                        [this] { RefreshPreview(); },
-                                        [this] { return pictures_.Current() ? pictures_.Current()->brightnessContrast
-                                                                            : Point{}; }});
+  brightness_ = new CTBrightness(
+      this, {[this](int b, int c) { LivePreviewBrightness(b, c); }, [this] { RefreshPreview(); },
+             [this] { return pictures_.Current() ? pictures_.Current()->brightnessContrast : Point{}; }});
   colorize_ = new CTColorize(this, {[this](int h, int s) { LivePreviewColorize(h, s); }, [this] { RefreshPreview(); },
                                     [this](int applyTo) {
                                       ApplyOnScope(kActionColorizeReset, applyTo, {});
@@ -99,15 +100,24 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
 CvantacorDlg::~CvantacorDlg() = default;
 
 std::vector<QString> CvantacorDlg::ActionNames() {
-  return {QStringLiteral("addPictures"),        QStringLiteral("openProject"),
-          QStringLiteral("saveProject"),        QStringLiteral("openWizardSettings"),
-          QStringLiteral("saveWizardSettings"), QStringLiteral("exit"),
-          QStringLiteral("sendTop"),            QStringLiteral("moveUp"),
-          QStringLiteral("moveDown"),           QStringLiteral("sendBack"),
-          QStringLiteral("deleteSelected"),     QStringLiteral("deleteAll"),
-          QStringLiteral("chooseFolder"),       QStringLiteral("thumbnailOptions"),
-          QStringLiteral("makeThumbnails"),     QStringLiteral("fileRenamer"),
-          QStringLiteral("findReplace"),        QStringLiteral("about"),
+  return {QStringLiteral("addPictures"),
+          QStringLiteral("openProject"),
+          QStringLiteral("saveProject"),
+          QStringLiteral("openWizardSettings"),
+          QStringLiteral("saveWizardSettings"),
+          QStringLiteral("exit"),
+          QStringLiteral("sendTop"),
+          QStringLiteral("moveUp"),
+          QStringLiteral("moveDown"),
+          QStringLiteral("sendBack"),
+          QStringLiteral("deleteSelected"),
+          QStringLiteral("deleteAll"),
+          QStringLiteral("chooseFolder"),
+          QStringLiteral("thumbnailOptions"),
+          QStringLiteral("makeThumbnails"),
+          QStringLiteral("fileRenamer"),
+          QStringLiteral("findReplace"),
+          QStringLiteral("about"),
           QStringLiteral("help")};
 }
 
@@ -151,8 +161,8 @@ void CvantacorDlg::CreateActions() {
              QKeySequence(Qt::CTRL | Qt::Key_Down), &CvantacorDlg::MoveDown);
   MakeAction(QStringLiteral("sendBack"), QStringLiteral("Send Back \tCtrl+Alt+Arr Down"), Icon("send-bottom"),
              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Down), &CvantacorDlg::SendBack);
-  MakeAction(QStringLiteral("deleteSelected"), QStringLiteral("Delete Selected Pictures\t Del"), Icon("delete-selected"),
-             QKeySequence(Qt::Key_Delete), &CvantacorDlg::DeleteSelected)
+  MakeAction(QStringLiteral("deleteSelected"), QStringLiteral("Delete Selected Pictures\t Del"),
+             Icon("delete-selected"), QKeySequence(Qt::Key_Delete), &CvantacorDlg::DeleteSelected)
       ->setToolTip(QStringLiteral("Delete Selected Images"));
   MakeAction(QStringLiteral("deleteAll"), QStringLiteral("Delete All\t Shift+Del"), Icon("delete-all"),
              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &CvantacorDlg::DeleteAll)
@@ -526,7 +536,8 @@ void CvantacorDlg::OpenProject() {
 }
 
 void CvantacorDlg::SaveProject() {
-  const std::string path = services_.files.SaveFile("Save Project as ...", ChooserFilter(kProjectFilter), kProjectExtension);
+  const std::string path =
+      services_.files.SaveFile("Save Project as ...", ChooserFilter(kProjectFilter), kProjectExtension);
   if (path.empty()) return;
   BusyScope busy;
   project_.SaveProject(path, services_.prompter);

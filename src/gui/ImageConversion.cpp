@@ -26,7 +26,8 @@ bool FromQImage(const QImage& image, CxImage& picture) {
   const int height = rgba.height();
   std::vector<uint8_t> bytes(static_cast<size_t>(width) * height * 4);
   for (int y = 0; y < height; ++y) {
-    std::memcpy(bytes.data() + static_cast<size_t>(y) * width * 4, rgba.constScanLine(y), static_cast<size_t>(width) * 4);
+    std::memcpy(bytes.data() + static_cast<size_t>(y) * width * 4, rgba.constScanLine(y),
+                static_cast<size_t>(width) * 4);
   }
   return picture.FromRgba(width, height, bytes.data(), false);
 }

@@ -33,11 +33,16 @@ QVariant PictureListModel::headerData(int section, Qt::Orientation orientation, 
   return {};
 }
 
-QPixmap PictureListModel::Thumbnail(int row) const {
+QIcon PictureListModel::Thumbnail(int row) const {
   const PictureEntry& entry = list_.entries[static_cast<size_t>(row)];
   auto found = thumbnails_.find(entry.pictureId);
   if (found == thumbnails_.end()) {
-    found = thumbnails_.insert(entry.pictureId, QPixmap::fromImage(ToQImage(entry.thumbnail)));
+    // The same picture when selected: the view would otherwise tint it.
+    const QPixmap picture = QPixmap::fromImage(ToQImage(entry.thumbnail));
+    QIcon icon;
+    icon.addPixmap(picture, QIcon::Normal);
+    icon.addPixmap(picture, QIcon::Selected);
+    found = thumbnails_.insert(entry.pictureId, icon);
   }
   return *found;
 }

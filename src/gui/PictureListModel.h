@@ -1,7 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QPixmap>
+#include <QIcon>
 
 namespace velmor {
 
@@ -28,11 +28,11 @@ class PictureListModel : public QAbstractTableModel {
   void EntriesReplaced();
 
  private:
-  QPixmap Thumbnail(int row) const;
+  QIcon Thumbnail(int row) const;
 
   const PictureList& list_;
   int rows_ = 0;
-  mutable QHash<int, QPixmap> thumbnails_;  // by picture id
+  mutable QHash<int, QIcon> thumbnails_;  // by picture id
 };
 
 }  // namespace velmor

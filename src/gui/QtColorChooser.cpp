@@ -8,7 +8,8 @@
 namespace velmor {
 
 bool QtColorChooser::ChooseColor(uint32_t initial, uint32_t& colour) {
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+  QWidget* parent =
+      QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
   const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
   if (!chosen.isValid()) return false;
   colour = FromQColor(chosen);

@@ -13,9 +13,7 @@ QWidget* DialogParent() {
   return QApplication::activeWindow();
 }
 
-QString CaptionOrName(const std::string& caption) {
-  return caption.empty() ? QStringLiteral("Velmor") : ToQt(caption);
-}
+QString CaptionOrName(const std::string& caption) { return caption.empty() ? QStringLiteral("Velmor") : ToQt(caption); }
 
 QMessageBox::Icon BoxIcon(PromptIcon icon) {
   switch (icon) {

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "GuiTestSupport.h"
+#include "core/FolderListing.h"
+#include "gui/AboutBox.h"
+#include "gui/CSplashWnd.h"
+#include "gui/CTPreview.h"
+
+namespace velmor::test {
+namespace {
+
+using MainWindowTest = MainWindowFixture;
+
+std::vector<QString> MenuTexts(const QMenu* menu) {
+  std::vector<QString> texts;
+  for (const QAction* action : menu->actions())
+    texts.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+  return texts;
+}
+
+TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Brenwick Velmor"));
+  EXPECT_FALSE(window->windowIcon().isNull());
+
+  std::vector<QString> titles;
+  std::map<QString, QMenu*> menus;
+  for (QAction* action : window->menuBar()->actions()) {
+    titles.push_back(action->text());
+    menus[action->text()] = action->menu();
+  }
+  EXPECT_EQ(titles, (std::vector<QString>{"File", "Picture List", "Thumbnails", "Tools", "Help"}));
+  EXPECT_EQ(
+      MenuTexts(menus["File"]),
+      (std::vector<QString>{"Add P&ictures\t Ctrl+I", "&Open Project\t Ctrl+O", "&Save Project as ...\t Ctrl+S", "-",
+                            "Open Wizard Settings...", "Save Wizard Settings as...", "-", "&Exit\t Ctrl+E"}));
+  EXPECT_EQ(MenuTexts(menus["Picture List"]),
+            (std::vector<QString>{"Send Top\t Ctrl+Alt+Arr Up", "Move Up \t Ctrl+Arr Up", "Move Down\t Ctrl+Arr Down",
+                                  "Send Back \tCtrl+Alt+Arr Down", "-", "Delete Selected Pictures\t Del",
+                                  "Delete All\t Shift+Del"}));
+  EXPECT_EQ(MenuTexts(menus["Thumbnails"]),
+            (std::vector<QString>{"Choose Destination Folder\tCtrl+D", "Thumbnails Options\t Ctrl+T",
+                                  "Make Thumbnails\t Ctrl+M"}));
+  EXPECT_EQ(MenuTexts(menus["Tools"]), (std::vector<QString>{"File Renamer", "Find and Replace"}));
+  EXPECT_EQ(MenuTexts(menus["Help"]), (std::vector<QString>{"About", "-", "Help\t F1"}));
+
+  const std::map<QString, QKeySequence> keys = {
+      {"addPictures", QKeySequence("Ctrl+I")},    {"openProject", QKeySequence("Ctrl+O")},
+      {"saveProject", QKeySequence("Ctrl+S")},    {"exit", QKeySequence("Ctrl+E")},
+      {"sendTop", QKeySequence("Ctrl+Alt+Up")},   {"moveUp", QKeySequence("Ctrl+Up")},
+      {"moveDown", QKeySequence("Ctrl+Down")},    {"sendBack", QKeySequence("Ctrl+Alt+Down")},
+      {"deleteSelected", QKeySequence("Del")},    {"deleteAll", QKeySequence("Shift+Del")},
+      {"chooseFolder", QKeySequence("Ctrl+D")},   {"thumbnailOptions", QKeySequence("Ctrl+T")},
+      {"makeThumbnails", QKeySequence("Ctrl+M")}, {"help", QKeySequence("F1")}};
+  for (const auto& [name, key] : keys) EXPECT_EQ(window->Action(name)->shortcut(), key) << name.toStdString();
+}
+
+TEST_F(MainWindowTest, ToolbarAndButtonsCarryTheirTooltips) {
+  std::vector<QString> tips;
+  for (QAction* action : window->findChild<QToolBar*>("toolBar")->actions()) {
+    tips.push_back(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
+  }
+  EXPECT_EQ(tips, (std::vector<QString>{"Add Pictures", "Open Project", "Save Project", "-", "Delete Selected Images",
+                                        "Delete All Images", "-", "Thumbnail Maker", "File Renamer"}));
+
+  const std::map<const char*, QString> buttons = {{"buttonBrightness", "Brightness and Contrast"},
+                                                  {"buttonRotateCw", "Rotate 90 CW"},
+                                                  {"buttonRotateCcw", "Rotate 90 CCW"},
+                                                  {"buttonColorize", "Colorize"},
+                                                  {"buttonRepair", "Repair"},
+                                                  {"buttonSharpen", "Sharpen"},
+                                                  {"buttonBack", "Back to orginal"},
+                                                  {"buttonSendTop", "Send Top"},
+                                                  {"buttonMoveUp", "Move Up"},
+                                                  {"buttonMoveDown", "Move Down"},
+                                                  {"buttonSendBottom", "Send bottom"}};
+  for (const auto& [name, tip] : buttons) {
+    ASSERT_NE(Button(name), nullptr) << name;
+    EXPECT_EQ(Button(name)->toolTip(), "<b>" + tip + "</b>") << name;
+    EXPECT_FALSE(Button(name)->icon().isNull()) << name;
+  }
+  EXPECT_EQ(window->Preview()->size(), QSize(230, 228));
+  EXPECT_EQ(window->SizeText(), QStringLiteral("Size : "));
+  EXPECT_TRUE(window->ShowPreviewBox()->isChecked());
+}
+
+TEST_F(MainWindowTest, EnterAndEscapeKeepTheWindowOpenWhileExitClosesIt) {
+  AddPictures(MakePictures(1));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  QTest::keyClick(window->ListView(), Qt::Key_Escape);
+  QTest::keyClick(window->ListView(), Qt::Key_Enter);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->Pictures().Count(), 1);
+
+  QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheBundledPage) {
+  Trigger("help");
+  ASSERT_EQ(openedUrls.size(), 1u);
+  EXPECT_TRUE(openedUrls[0].isLocalFile());
+  EXPECT_EQ(openedUrls[0].toLocalFile().toStdString(), ProgramFolder() + "help/index.html");
+  EXPECT_TRUE(PathExists(ProgramFolder() + "help/index.html"));
+
+  window->SetUrlOpener([](const QUrl&) { return false; });
+  Trigger("help");
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "The help page could not be opened: " + ProgramFolder() + "help/index.html");
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsItsCaption) {
+  QString caption;
+  WhenModal<AboutBox>([&caption](AboutBox& about) {
+    caption = about.windowTitle();
+    about.accept();
+  });
+  Trigger("about");
+  EXPECT_EQ(caption, QStringLiteral("About Velmor"));
+}
+
+TEST(SplashTest, FirstKeyOrClickClosesItAndIsSwallowed) {
+  CSplashWnd splash;
+  EXPECT_EQ(splash.pixmap().size(), QSize(500, 178));
+  splash.show();
+  EXPECT_TRUE(splash.IsShowing());
+  QWidget target;
+  target.show();
+  QTest::keyClick(&target, Qt::Key_A);
+  EXPECT_FALSE(splash.IsShowing());
+  EXPECT_FALSE(splash.isVisible());
+
+  CSplashWnd clicked;
+  clicked.show();
+  QTest::mouseClick(&target, Qt::LeftButton);
+  EXPECT_FALSE(clicked.IsShowing());
+
+  CSplashWnd ready;
+  ready.show();
+  ready.Finish(&target);
+  EXPECT_FALSE(ready.IsShowing());
+}
+
+TEST_F(MainWindowTest, ScreenshotWithPictures) {
+  const std::vector<std::string> paths = {WriteSolidPicture(dir, "sunset beach.jpg", 640, 480, {240, 140, 60}),
+                                          WriteSolidPicture(dir, "forest.png", 300, 400, {50, 150, 70}),
+                                          WriteSolidPicture(dir, "lake.png", 800, 300, {60, 110, 210}),
+                                          WriteSolidPicture(dir, "portrait.bmp", 200, 260, {180, 80, 170})};
+  AddPictures(paths);
+  window->SelectRows({0});
+  Button("buttonRotateCw")->click();
+  Button("buttonSharpen")->click();
+  QTest::qWait(50);
+  const QString shot = QStringLiteral("/tmp/velmor-main.png");
+  ASSERT_TRUE(window->grab().save(shot));
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Repair is off, Sharpen is on, Actual rotate : 90"));
+}
+
+}  // namespace
+}  // namespace velmor::test

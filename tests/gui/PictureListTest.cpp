@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "GuiTestSupport.h"
+
+namespace velmor::test {
+namespace {
+
+using PictureListTest = MainWindowFixture;
+
+TEST_F(PictureListTest, AddPicturesTakesTheChosenPicturesInOrder) {
+  std::vector<std::string> paths = MakePictures(2);
+  paths.insert(paths.begin() + 1, dir.write("notes.txt", "not a picture"));
+  paths.push_back(paths.front());  // the same file twice gives two entries
+  AddPictures(paths);
+
+  EXPECT_EQ(files.captions, std::vector<std::string>{"Add Pictures"});
+  EXPECT_EQ(files.filters.front(),
+            "All Files (*);;jpg pictures (*.jpg);;tif pictures (*.tif);;png pictures (*.png);;gif pictures (*.gif);;"
+            "bmp pictures (*.bmp)");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "b.png", "a.png"}));
+  EXPECT_EQ(ShownNames(), Names());
+  EXPECT_NE(window->Pictures().entries[0].pictureId, window->Pictures().entries[2].pictureId);
+  const QVariant icon = window->ListView()->model()->index(0, 0).data(Qt::DecorationRole);
+  EXPECT_EQ(icon.value<QIcon>().availableSizes(), QList<QSize>{QSize(50, 50)});
+  EXPECT_EQ(window->ListView()->model()->headerData(0, Qt::Horizontal), QStringLiteral("Filename"));
+  EXPECT_TRUE(prompter.messages.empty());
+
+  files.openFiles.clear();  // cancelled: nothing changes
+  Trigger("addPictures");
+  EXPECT_EQ(window->Pictures().Count(), 3);
+}
+
+TEST_F(PictureListTest, DroppedFilesAreAddedAtTheEnd) {
+  AddPictures({MakePictures(1)});
+  const std::vector<std::string> more = {WriteSolidPicture(dir, "drop.jpg", 40, 30, {10, 20, 30}),
+                                         dir.path()};  // a folder is skipped
+  QMimeData data;
+  data.setUrls(
+      {QUrl::fromLocalFile(QString::fromStdString(more[0])), QUrl::fromLocalFile(QString::fromStdString(more[1]))});
+  const QPoint where(20, 120);
+  QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window.get(), &drop);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "drop.jpg"}));
+  EXPECT_EQ(ShownNames(), Names());
+}
+
+TEST_F(PictureListTest, SelectionDecidesTheCurrentPicture) {
+  AddPictures(MakePictures(3));
+  EXPECT_EQ(window->Pictures().currentIndex, -1);
+  window->SelectRows({1});
+  EXPECT_EQ(window->Pictures().currentIndex, 1);
+  EXPECT_EQ(window->SizeText(), QStringLiteral("Size : 64x32 pixels"));
+  EXPECT_EQ(window->StatusText(), QStringLiteral("Repair is off, Sharpen is off, Actual rotate : 0"));
+
+  QTest::keyClick(window->ListView(), Qt::Key_Down);
+  EXPECT_EQ(window->Pictures().currentIndex, 2);
+
+  window->ListView()->selectionModel()->clearSelection();
+  EXPECT_EQ(window->Pictures().currentIndex, -1);
+  EXPECT_EQ(window->StatusText(), QString());
+  EXPECT_EQ(window->SizeText(), QStringLiteral("Size : "));
+}
+
+TEST_F(PictureListTest, MovesFromMenuKeysAndButtons) {
+  AddPictures(MakePictures(6));
+  window->SelectRows({2, 5});
+  Trigger("sendTop");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"f.png", "c.png", "a.png", "b.png", "d.png", "e.png"}));
+  EXPECT_EQ(ShownNames(), Names());
+  EXPECT_EQ(window->SelectedRows(), (std::vector<int>{0, 1}));
+
+  window->SelectRows({1, 2});
+  Button("buttonSendBottom")->click();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"f.png", "b.png", "d.png", "e.png", "c.png", "a.png"}));
+  EXPECT_EQ(window->SelectedRows(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(window->Pictures().currentIndex, 5);
+
+  window->SelectRows({0, 3});
+  Button("buttonMoveUp")->click();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"f.png", "b.png", "e.png", "d.png", "c.png", "a.png"}));
+  EXPECT_EQ(window->SelectedRows(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(window->ListView()->currentIndex().row(), 3);  // focus stays where the picture was
+
+  window->SelectRows({1});
+  window->ListView()->setFocus();
+  QTest::keyClick(window->ListView(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"f.png", "e.png", "b.png", "d.png", "c.png", "a.png"}));
+  EXPECT_EQ(window->Pictures().currentIndex, 2);
+  EXPECT_EQ(window->SelectedRows(), (std::vector<int>{2}));
+  EXPECT_EQ(ShownNames(), Names());
+
+  // Moving keeps each picture's adjustments.
+  Button("buttonSharpen")->click();
+  Trigger("sendTop");
+  EXPECT_EQ(Names().front(), "b.png");
+  EXPECT_TRUE(window->Pictures().entries[0].sharpenFlag);
+}
+
+TEST_F(PictureListTest, DeletesAskFirst) {
+  AddPictures(MakePictures(4));
+  window->SelectRows({3});
+  prompter.answers = {false};
+  window->ListView()->setFocus();
+  QTest::keyClick(window->ListView(), Qt::Key_Delete);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Are You sure ?");
+  EXPECT_EQ(prompter.messages[0].caption, "Delete pictures");
+  EXPECT_EQ(window->Pictures().Count(), 4);
+
+  prompter.answers = {true};
+  Trigger("deleteSelected");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "b.png", "c.png"}));
+  EXPECT_EQ(ShownNames(), Names());
+  EXPECT_EQ(window->SelectedRows(), std::vector<int>{2});  // the new last row
+  EXPECT_EQ(window->Pictures().currentIndex, 2);
+
+  prompter.answers = {false};
+  Trigger("deleteAll");
+  EXPECT_EQ(prompter.messages.back().caption, "Delete all pictures");
+  EXPECT_EQ(window->Pictures().Count(), 3);
+  prompter.answers = {true};
+  QTest::keyClick(window->ListView(), Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(window->Pictures().Count(), 0);
+  EXPECT_EQ(window->ListView()->model()->rowCount(), 0);
+  EXPECT_EQ(window->SizeText(), QStringLiteral("Size : "));
+
+  AddPictures(MakePictures(1));
+  EXPECT_EQ(window->Pictures().entries[0].pictureId, 0);
+  const size_t asked = prompter.messages.size();
+  Trigger("deleteSelected");  // nothing selected: no question
+  EXPECT_EQ(prompter.messages.size(), asked);
+}
+
+}  // namespace
+}  // namespace velmor::test
