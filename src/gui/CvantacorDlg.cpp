@@ -97,7 +97,15 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
   resize(860, 600);
 }
 
-CvantacorDlg::~CvantacorDlg() = default;
+CvantacorDlg::~CvantacorDlg() {
+  // The dialogs and the list view refer to members that go before the child widgets do.
+  delete optionDialog_;
+  delete brightness_;
+  delete colorize_;
+  delete findReplace_;
+  listView_->setModel(nullptr);
+  delete model_;
+}
 
 std::vector<QString> CvantacorDlg::ActionNames() {
   return {QStringLiteral("addPictures"),
