@@ -826,6 +826,10 @@ TEST(WmfCodec, RefusesEnhancedMetafilesAndGarbage) {
     EXPECT_FALSE(image.Decode(bad.data(), bad.size(), kFormatWmf));
   }
   Bytes wmf = MakeWmf(true, true);
+  Bytes hugeRecord = wmf;
+  hugeRecord[22 + 15] = 0x40;  // the largest record: a billion words
+  CxImage refused;
+  EXPECT_FALSE(refused.Decode(hugeRecord.data(), hugeRecord.size(), kFormatWmf));
   for (size_t length : {size_t{10}, size_t{22}, size_t{30}}) {
     CxImage image;
     EXPECT_FALSE(image.Decode(wmf.data(), length, kFormatWmf)) << length;

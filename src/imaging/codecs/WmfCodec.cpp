@@ -15,6 +15,9 @@ namespace {
 constexpr double kDotsPerInch = 96.0;
 constexpr size_t kEmfSignatureAt = 40;
 constexpr uint8_t kEmfSignature[4] = {' ', 'E', 'M', 'F'};
+constexpr uint32_t kPlaceableKey = 0x9ac6cdd7;
+constexpr size_t kPlaceableHeaderSize = 22;
+constexpr size_t kMetafileHeaderSize = 18;
 
 struct ApiDeleter {
   void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
@@ -24,6 +27,23 @@ using ApiPtr = std::unique_ptr<wmfAPI, ApiDeleter>;
 bool IsEnhancedMetafile(const uint8_t* data, size_t size) {
   return size >= kEmfSignatureAt + sizeof(kEmfSignature) &&
          std::memcmp(data + kEmfSignatureAt, kEmfSignature, sizeof(kEmfSignature)) == 0;
+}
+
+uint32_t Little32(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// The library allocates a buffer for the largest record that the header announces before it
+// reads any record: refuse headers that announce a record larger than the file itself.
+bool HeaderIsPlausible(const uint8_t* data, size_t size) {
+  size_t pos = size >= 4 && Little32(data) == kPlaceableKey ? kPlaceableHeaderSize : 0;
+  if (size < pos || size - pos < kMetafileHeaderSize) return false;
+  const uint8_t* header = data + pos;
+  unsigned type = header[0] | header[1] << 8;
+  unsigned headerWords = header[2] | header[3] << 8;
+  uint64_t largestRecordBytes = uint64_t{Little32(header + 12)} * 2;
+  return (type == 1 || type == 2) && headerWords * 2 == kMetafileHeaderSize &&
+         largestRecordBytes <= size - pos - kMetafileHeaderSize;
 }
 
 // A quiet player that draws through the library's raster device.
@@ -41,7 +61,7 @@ ApiPtr CreatePlayer() {
 }  // namespace
 
 bool DecodeWmf(const uint8_t* data, size_t size, CxImage& image) {
-  if (IsEnhancedMetafile(data, size)) return false;
+  if (IsEnhancedMetafile(data, size) || !HeaderIsPlausible(data, size)) return false;
   // The library reads from a writable buffer; it must outlive the player.
   std::vector<unsigned char> bytes(data, data + size);
   ApiPtr player = CreatePlayer();
