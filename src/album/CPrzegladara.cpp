@@ -8,6 +8,7 @@
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "tools/CStringFile.h"
+#include "tools/CTRenamer.h"
 
 namespace velmor {
 
@@ -104,6 +105,16 @@ int CPrzegladara::PageCount() const {
   const int perPage = PicturesPerPage();
   const int pictures = static_cast<int>(thumbnailNames.size());
   return pictures / perPage + (pictures % perPage != 0 ? 1 : 0);
+}
+
+void CPrzegladara::NamePages(CTRenamer& pageNaming, int pageCount) {
+  const std::string title = TitleOf(runSettings.templatePath), extension = TemplateExtension();
+  pageNames.clear();
+  pageNaming.SaveCounters();
+  for (int page = 0; page < pageCount; ++page) {
+    pageNames.push_back(pageNaming.NameForIndex(title, extension, page) + "." + extension);
+  }
+  pageNaming.RestoreCounters();
 }
 
 bool CPrzegladara::Refuse(const char* message) {

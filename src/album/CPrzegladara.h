@@ -11,8 +11,13 @@ namespace velmor {
 class PictureList;
 class PreviewBrowser;
 class Prompter;
+class CTRenamer;
 struct ExportPassValues;
+struct FolderSettings;
+struct LargeImageSettings;
+struct NavigationSettings;
 struct PictureSource;
+struct ThumbnailSettings;
 struct SimpleSettings;
 struct SourcePicture;
 struct TableWizardRecords;
@@ -181,6 +186,12 @@ class CPrzegladara {
   int PicturesPerPage() const { return LayoutColumns() * LayoutRows(); }
   // The text after the last "." of the album template's file name.
   std::string TemplateExtension() const;
+  // The thumbnail pass, the large picture pass and the button copies of a Table or Tag run.
+  bool ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
+                         LargeImageSettings& largeImages, const NavigationSettings& navigation,
+                         const PictureList& pictures);
+  // pageNames from the page naming pattern, whose counters are left as they were.
+  void NamePages(CTRenamer& pageNaming, int pageCount);
   // The table tag and the cell tag shared by album pages and the preview.
   std::string TableTag() const;
   std::string CellTag(int columns, int rows) const;

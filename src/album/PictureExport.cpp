@@ -133,4 +133,24 @@ void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string&
   button.Save(JoinPath(destination, "images/nav/" + StripExtension(name) + "." + extension), format);
 }
 
+bool CPrzegladara::ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
+                                     LargeImageSettings& largeImages, const NavigationSettings& navigation,
+                                     const PictureList& pictures) {
+  const std::string& destination = folders.destinationFolder;
+  const PictureSource source{folders.sourceKind, folders.sourceFolder, &pictures, false};
+  ExportPassValues thumbnailPass = RecordPass(thumbnails, JoinPath(destination, "images/thumbnails"));
+  if (!ExportPass(source, thumbnailPass)) return false;
+  if (largeImages.useLargeImages == 1) {
+    ExportPassValues largePass = RecordPass(largeImages, JoinPath(destination, "images/largeimages"));
+    if (!ExportPass(source, largePass)) return false;
+  }
+  if (navigation.navigationKind == NavigationKind::Picture) {
+    for (const std::string* button :
+         {&navigation.previousImagePath, &navigation.nextImagePath, &navigation.upImagePath}) {
+      CopyButtonPicture(*button, destination);
+    }
+  }
+  return true;
+}
+
 }  // namespace velmor

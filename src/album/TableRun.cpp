@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "album/CPrzegladara.h"
-#include "album/PictureExport.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
@@ -20,30 +19,11 @@ bool CPrzegladara::GenerateTableAlbum(TableWizardRecords& records, const Picture
   ReadTemplate(runSettings.templatePath);
   if (!TemplateHasTag(kAlbumTag)) return Refuse(kNoAlbumTagMessage);
 
-  const PictureSource source{records.folders.sourceKind, records.folders.sourceFolder, &pictures, false};
-  ExportPassValues thumbnails = RecordPass(records.thumbnails, JoinPath(destination, "images/thumbnails"));
-  if (!ExportPass(source, thumbnails)) return false;
-  if (large) {
-    ExportPassValues largePictures = RecordPass(records.largeImages, JoinPath(destination, "images/largeimages"));
-    if (!ExportPass(source, largePictures)) return false;
-  }
-  if (buttons) {
-    for (const std::string* button :
-         {&navigation.previousImagePath, &navigation.nextImagePath, &navigation.upImagePath}) {
-      CopyButtonPicture(*button, destination);
-    }
-  }
+  if (!ExportRunPictures(records.folders, records.thumbnails, records.largeImages, navigation, pictures)) return false;
 
   ListExported(destination, large);
   const int pageCount = PageCount();
-  const std::string title = TitleOf(runSettings.templatePath), extension = TemplateExtension();
-  CTRenamer& pageNaming = records.folders.pageNaming;
-  pageNames.clear();
-  pageNaming.SaveCounters();
-  for (int page = 0; page < pageCount; ++page) {
-    pageNames.push_back(pageNaming.NameForIndex(title, extension, page) + "." + extension);
-  }
-  pageNaming.RestoreCounters();
+  NamePages(records.folders.pageNaming, pageCount);
   for (int page = 0; page < pageCount; ++page) WriteAlbumPage(page, pageCount, destination, large);
 
   if (large) {
