@@ -33,19 +33,6 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 
 namespace {
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
 mode_t PermissionsFor(const std::string& path) {
   struct stat info;
   if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
@@ -55,6 +42,20 @@ mode_t PermissionsFor(const std::string& path) {
 }
 
 }  // namespace
+
+bool WriteAll(int fd, const void* data, size_t size) {
+  const auto* next = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    ssize_t written = ::write(fd, next, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    next += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
 
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
   std::string temporary = path + ".tmpXXXXXX";

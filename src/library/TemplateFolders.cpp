@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
 
@@ -15,19 +16,6 @@ namespace velmor {
 namespace {
 
 constexpr size_t kCopyBlockSize = 10000;
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
 
 bool CopyBlocks(int from, int to) {
   std::array<char, kCopyBlockSize> block;
