@@ -1,20 +1,15 @@
 #pragma once
-#include <QDialog>
 #include <functional>
 
 #include "core/Archive.h"
-
-class QButtonGroup;
-class QCheckBox;
+#include "gui/AdjustmentDialog.h"
 
 namespace velmor {
-
-class AdjustmentSlider;
 
 // "Brightness & Contrast": two sliders from -100 to 100 with a live preview in the main
 // window's pane. The fields stay between openings; "preview" and the "apply to" choice are
 // kept as the user left them.
-class CTBrightness : public QDialog {
+class CTBrightness : public AdjustmentDialog {
   Q_OBJECT
  public:
   // What the dialog asks of the main window while it is open.
@@ -26,30 +21,19 @@ class CTBrightness : public QDialog {
 
   CTBrightness(QWidget* parent, Host host);
 
-  // Fills the controls from the fields, runs the dialog and keeps `isOpen` true meanwhile.
-  int exec() override;
-
   int brightness = 0;
   int contrast = 0;
-  bool livePreview = true;
-  int applyTo = 0;  // 0 current, 1 selection, 2 all
-  bool isOpen = false;
+  Point Pair() const override { return {brightness, contrast}; }
+  void SetPair(Point pair) override;
 
-  AdjustmentSlider* BrightnessSlider() const { return brightnessSlider_; }
-  AdjustmentSlider* ContrastSlider() const { return contrastSlider_; }
+  AdjustmentSlider* BrightnessSlider() const { return FirstSlider(); }
+  AdjustmentSlider* ContrastSlider() const { return SecondSlider(); }
 
  private:
-  void Push();
-  void Pull();
-  void ControlsChanged();
-  void Reset();
+  // Back to the current picture's stored pair, previewed; the dialog stays open.
+  void Reset() override;
 
-  Host host_;
-  AdjustmentSlider* brightnessSlider_;
-  AdjustmentSlider* contrastSlider_;
-  QCheckBox* previewBox_;
-  QButtonGroup* applyGroup_;
-  bool pushing_ = false;
+  std::function<Point()> storedPair_;
 };
 
 }  // namespace velmor

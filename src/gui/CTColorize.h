@@ -1,17 +1,13 @@
 #pragma once
-#include <QDialog>
 #include <functional>
 
-class QButtonGroup;
-class QCheckBox;
+#include "gui/AdjustmentDialog.h"
 
 namespace velmor {
 
-class AdjustmentSlider;
-
 // "Colorize": hue and saturation sliders from 0 to 255 with a live preview in the main
 // window's pane. "preview" is ticked and "apply to current" chosen at every opening.
-class CTColorize : public QDialog {
+class CTColorize : public AdjustmentDialog {
   Q_OBJECT
  public:
   struct Host {
@@ -26,25 +22,17 @@ class CTColorize : public QDialog {
 
   int hue = 0;
   int saturation = 100;
-  bool livePreview = true;
-  int applyTo = 0;  // 0 current, 1 selection, 2 all
-  bool isOpen = false;
+  Point Pair() const override { return {hue, saturation}; }
+  void SetPair(Point pair) override;
 
-  AdjustmentSlider* HueSlider() const { return hueSlider_; }
-  AdjustmentSlider* SaturationSlider() const { return saturationSlider_; }
+  AdjustmentSlider* HueSlider() const { return FirstSlider(); }
+  AdjustmentSlider* SaturationSlider() const { return SecondSlider(); }
 
  private:
-  void Push();
-  void Pull();
-  void ControlsChanged();
-  void Reset();
+  // Removes the colorize setting on the chosen scope and closes.
+  void Reset() override;
 
-  Host host_;
-  AdjustmentSlider* hueSlider_;
-  AdjustmentSlider* saturationSlider_;
-  QCheckBox* previewBox_;
-  QButtonGroup* applyGroup_;
-  bool pushing_ = false;
+  std::function<void(int applyTo)> resetColorize_;
 };
 
 }  // namespace velmor

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -23,26 +22,13 @@
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
 #include "gui/ImageConversion.h"
+#include "gui/NumberEdit.h"
 #include "pictures/ThumbnailOptions.h"
 
 namespace velmor {
 namespace {
 
-const char* const kNumberExpected = "Please enter an integer.";
-
-QLineEdit* NumberEdit(QWidget* parent, const QString& name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edit));
-  edit->setMaximumWidth(70);
-  return edit;
-}
-
-void TakeNumber(const QLineEdit* edit, int32_t& field) {
-  bool ok = false;
-  const int value = edit->text().toInt(&ok);
-  if (ok) field = value;
-}
+QLineEdit* NumberEdit(QWidget* parent, const QString& name) { return NewNumberEdit(parent, name, 70); }
 
 }  // namespace
 
@@ -231,15 +217,7 @@ void CTOptionDialog::Pull() {
   TakeNumber(borderWidth_, options_.borderWidth);
 }
 
-bool CTOptionDialog::CheckNumbers() {
-  for (QLineEdit* edit : {width_, height_, borderWidth_}) {
-    if (!edit->text().isEmpty()) continue;
-    services_.prompter.tell(kNumberExpected, "", PromptIcon::Warning);
-    edit->setFocus();
-    return false;
-  }
-  return true;
-}
+bool CTOptionDialog::CheckNumbers() { return AllNumbersGiven({width_, height_, borderWidth_}, services_.prompter); }
 
 void CTOptionDialog::TypeChosen() {
   options_.pictureType = FromQt(type_->currentText());
@@ -249,12 +227,7 @@ void CTOptionDialog::TypeChosen() {
 
 void CTOptionDialog::NumberTyped(QLineEdit* edit) {
   if (pushing_) return;
-  bool ok = false;
-  const int value = edit->text().toInt(&ok);
-  if (ok && value < 1) {
-    edit->setText(QStringLiteral("1"));  // comes back here with "1"
-    return;
-  }
+  if (RaiseToOne(edit)) return;  // comes back here with "1"
   Pull();
 }
 

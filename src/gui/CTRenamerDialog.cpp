@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <optional>
+#include <vector>
 
 #include "core/Prompter.h"
 #include "gui/BusyScope.h"
@@ -17,6 +17,7 @@
 #include "gui/FileChooser.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
+#include "gui/NumberEdit.h"
 #include "pictures/ThumbnailMaker.h"
 #include "tools/CTRenamer.h"
 #include "tools/FileRenamer.h"
@@ -24,20 +25,7 @@
 namespace velmor {
 namespace {
 
-const char* const kNumberExpected = "Please enter an integer.";
-
-QLineEdit* NumberEdit(QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edit));
-  edit->setMaximumWidth(80);
-  return edit;
-}
-
-void TakeNumber(const QLineEdit* edit, int32_t& field) {
-  bool ok = false;
-  const int value = edit->text().toInt(&ok);
-  if (ok) field = value;
-}
+QLineEdit* NumberEdit(QWidget* parent, const QString& name) { return NewNumberEdit(parent, name, 80); }
 
 }  // namespace
 
@@ -111,12 +99,9 @@ CTRenamerDialog::SlotControls CTRenamerDialog::MakeSlot(const QString& title, in
   slot.type->setObjectName(QStringLiteral("slotType%1").arg(index));
 
   slot.counterGroup = new QGroupBox(QStringLiteral("Counter"), slot.group);
-  slot.start = NumberEdit(slot.counterGroup);
-  slot.increment = NumberEdit(slot.counterGroup);
-  slot.digits = NumberEdit(slot.counterGroup);
-  slot.start->setObjectName(QStringLiteral("start%1").arg(index));
-  slot.increment->setObjectName(QStringLiteral("increment%1").arg(index));
-  slot.digits->setObjectName(QStringLiteral("digits%1").arg(index));
+  slot.start = NumberEdit(slot.counterGroup, QStringLiteral("start%1").arg(index));
+  slot.increment = NumberEdit(slot.counterGroup, QStringLiteral("increment%1").arg(index));
+  slot.digits = NumberEdit(slot.counterGroup, QStringLiteral("digits%1").arg(index));
   auto* counterForm = new QFormLayout(slot.counterGroup);
   counterForm->addRow(QStringLiteral("start from:"), slot.start);
   counterForm->addRow(QStringLiteral("increment by:"), slot.increment);
@@ -178,21 +163,10 @@ void CTRenamerDialog::Pull() {
   }
 }
 
-QLineEdit* CTRenamerDialog::EmptyNumberEdit() const {
-  for (const SlotControls& slot : slots_) {
-    for (QLineEdit* edit : {slot.start, slot.increment, slot.digits}) {
-      if (edit->text().isEmpty()) return edit;
-    }
-  }
-  return nullptr;
-}
-
 bool CTRenamerDialog::CheckNumbers() {
-  QLineEdit* empty = EmptyNumberEdit();
-  if (!empty) return true;
-  services_.prompter.tell(kNumberExpected, "", PromptIcon::Warning);
-  empty->setFocus();
-  return false;
+  std::vector<QLineEdit*> edits;
+  for (const SlotControls& slot : slots_) edits.insert(edits.end(), {slot.start, slot.increment, slot.digits});
+  return AllNumbersGiven(edits, services_.prompter);
 }
 
 void CTRenamerDialog::ApplyEnabling(int index) {
@@ -222,9 +196,7 @@ void CTRenamerDialog::TypeChosen(int index) {
 
 void CTRenamerDialog::AtLeastOneTyped(QLineEdit* edit, bool refreshSample) {
   if (pushing_) return;
-  bool ok = false;
-  const int value = edit->text().toInt(&ok);
-  if (ok && value < 1) edit->setText(QStringLiteral("1"));  // comes back here with "1"
+  RaiseToOne(edit);  // comes back here with "1" first
   if (refreshSample) {
     RefreshSample();
   } else {

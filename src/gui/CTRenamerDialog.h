@@ -48,8 +48,6 @@ class CTRenamerDialog : public QDialog {
   void Push();
   // Reads every control into the pattern; an empty number edit keeps its field.
   void Pull();
-  // The name of the first empty number edit, focused; nullptr when all hold a number.
-  QLineEdit* EmptyNumberEdit() const;
   bool CheckNumbers();
   void ApplyEnabling(int index);
   void RefreshSample();

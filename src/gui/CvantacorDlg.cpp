@@ -484,16 +484,21 @@ void CvantacorDlg::ApplyOnScope(const std::string& action, int applyTo, const Ac
 }
 
 void CvantacorDlg::BrightnessContrast() {
+  RunAdjustment(*brightness_, kActionBrightness, &ActionValues::brightness, &ActionValues::contrast);
+}
+
+void CvantacorDlg::RunAdjustment(AdjustmentDialog& dialog, const std::string& action, int ActionValues::*first,
+                                 int ActionValues::*second) {
   const PictureEntry* current = pictures_.Current();
   if (!current) return;
   const ActionValues start = StartValues(*current);
-  brightness_->brightness = start.brightness;
-  brightness_->contrast = start.contrast;
-  if (brightness_->exec() == QDialog::Accepted) {
+  dialog.SetPair({start.*first, start.*second});
+  if (dialog.exec() == QDialog::Accepted) {
+    const Point chosen = dialog.Pair();
     ActionValues values;
-    values.brightness = brightness_->brightness;
-    values.contrast = brightness_->contrast;
-    ApplyOnScope(kActionBrightness, brightness_->applyTo, values);
+    values.*first = chosen.x;
+    values.*second = chosen.y;
+    ApplyOnScope(action, dialog.applyTo, values);
   }
   // Also after Cancel, so that the pane no longer shows the trial values.
   RefreshPreview();
@@ -506,18 +511,7 @@ void CvantacorDlg::Rotate(int degrees) {
 }
 
 void CvantacorDlg::Colorize() {
-  const PictureEntry* current = pictures_.Current();
-  if (!current) return;
-  const ActionValues start = StartValues(*current);
-  colorize_->hue = start.hue;
-  colorize_->saturation = start.saturation;
-  if (colorize_->exec() == QDialog::Accepted) {
-    ActionValues values;
-    values.hue = colorize_->hue;
-    values.saturation = colorize_->saturation;
-    ApplyOnScope(kActionColorize, colorize_->applyTo, values);
-  }
-  RefreshPreview();
+  RunAdjustment(*colorize_, kActionColorize, &ActionValues::hue, &ActionValues::saturation);
 }
 
 void CvantacorDlg::ApplyToSelection(const std::string& action) {

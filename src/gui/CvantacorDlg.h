@@ -22,6 +22,7 @@ class QUrl;
 
 namespace velmor {
 
+class AdjustmentDialog;
 class CPrzegladara;
 class CTBrightness;
 class CTColorize;
@@ -117,6 +118,10 @@ class CvantacorDlg : public QMainWindow {
   void Colorize();
   void ApplyToSelection(const std::string& action);
   void ApplyOnScope(const std::string& action, int applyTo, const ActionValues& values);
+  // Opens `dialog` on the current picture's values named by `first` and `second`, and after
+  // OK performs `action` with the chosen pair on the chosen scope.
+  void RunAdjustment(AdjustmentDialog& dialog, const std::string& action, int ActionValues::*first,
+                     int ActionValues::*second);
 
   // Projects.
   void OpenProject();
