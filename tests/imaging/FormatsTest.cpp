@@ -3,6 +3,7 @@
 // malformed input, and headers that claim huge pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -377,6 +378,14 @@ TEST(PcxCodec, RoundTripsColourAndPalettePictures) {
   CxImage back = Decoded(bytes, kFormatPcx);
   EXPECT_TRUE(back.IsPalette());
   EXPECT_EQ(PixelsOf(back), PixelsOf(palette));
+
+  // One colour over 190 pixels: three full runs and a single literal byte, the shortest
+  // encoding there is.
+  CxImage plain;
+  ASSERT_TRUE(plain.CreatePalette(190, 1, {kBlack, kRed}));
+  std::fill_n(plain.Bits(), 190, uint8_t{1});
+  ASSERT_TRUE(plain.Encode(bytes, kFormatPcx));
+  EXPECT_EQ(PixelsOf(Decoded(bytes, kFormatPcx)), std::vector<PixelColor>(190, kRed));
 }
 
 TEST(PcxCodec, TheWidestPictureRoundTrips) {
@@ -539,6 +548,13 @@ TEST(RasCodec, DecodesByteEncodedRuns) {
   ExpectPixels(bytes, kFormatRas, 5, 2,
                {Grey(10), Grey(10), Grey(10), Grey(10), Grey(10), Grey(10), Grey(0x80), Grey(20), Grey(30), Grey(40)});
   ExpectTruncationsFail(bytes, kFormatRas);
+
+  // The shortest encoding of a 258-byte row: the longest run, then two literal bytes.
+  Bytes longRun = RasHeader(257, 1, 8, 2, {});
+  longRun.insert(longRun.end(), {0x80, 0xff, 7, 9, 0});
+  std::vector<PixelColor> expected(256, Grey(7));
+  expected.push_back(Grey(9));
+  ExpectPixels(longRun, kFormatRas, 257, 1, expected);
 }
 
 // ---------------------------------------------------------------- PGX

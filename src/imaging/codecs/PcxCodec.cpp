@@ -163,10 +163,11 @@ bool DecodePcx(const uint8_t* data, size_t size, CxImage& image) {
   size_t dataEnd = size;
   std::vector<PixelColor> palette;
   if (!h.IsColor()) palette = PaletteOf(in, h, dataEnd);
-  // Refuse data too short to expand to the whole picture before allocating it.
+  // Refuse data too short to expand to the whole picture before allocating it: every full
+  // run of 63 bytes takes two bytes (the rest may be single literal bytes).
   size_t lineBytes = h.planes * h.bytesPerLine;
   size_t total = lineBytes * h.height;
-  size_t least = h.rle ? (total + kMaxRun - 1) / kMaxRun * 2 : total;
+  size_t least = h.rle ? total / kMaxRun * 2 : total;
   if (dataEnd < kHeaderSize || dataEnd - kHeaderSize < least) return false;
 
   CxImage picture;

@@ -123,10 +123,11 @@ bool DecodeRas(const uint8_t* data, size_t size, CxImage& image) {
   if (size - kHeaderSize < h.mapLength) return false;
   const uint8_t* map = data + kHeaderSize;
   size_t pos = kHeaderSize + h.mapLength;
-  // Refuse data too short to expand to the whole picture before allocating it.
+  // Refuse data too short to expand to the whole picture before allocating it: every full
+  // run of 256 bytes takes three bytes (the rest may be single literal bytes).
   bool encoded = h.type == kByteEncoded;
   size_t total = h.RowBytes() * h.height;
-  size_t least = encoded ? (total + kLongestRun - 1) / kLongestRun * 3 : total;
+  size_t least = encoded ? total / kLongestRun * 3 : total;
   if (size - pos < least) return false;
 
   CxImage picture;
