@@ -6,27 +6,14 @@
 #include <set>
 
 #include "core/Archive.h"
+#include "PatternBuilders.h"
 #include "core/RecordingPrompter.h"
 
 namespace velmor {
 namespace {
 
-NamingSlot Slot(const std::string& type, int32_t start = 1, int32_t increment = 1, int32_t digits = 1,
-                const std::string& customText = "") {
-  NamingSlot slot;
-  slot.slotType = type;
-  slot.counterStart = start;
-  slot.increment = increment;
-  slot.digits = digits;
-  slot.customText = customText;
-  return slot;
-}
-
-CTRenamer Pattern(NamingSlot start, NamingSlot middle, NamingSlot end) {
-  CTRenamer pattern;
-  pattern.slots = {start, middle, end};
-  return pattern;
-}
+using test::Pattern;
+using test::Slot;
 
 std::vector<std::string> Batch(CTRenamer& pattern, const std::string& source, const std::string& extension,
                                const std::vector<int>& indexes) {
