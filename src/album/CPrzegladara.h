@@ -187,9 +187,8 @@ class CPrzegladara {
   // The text after the last "." of the album template's file name.
   std::string TemplateExtension() const;
   // The thumbnail pass, the large picture pass and the button copies of a Table or Tag run.
-  bool ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
-                         LargeImageSettings& largeImages, const NavigationSettings& navigation,
-                         const PictureList& pictures);
+  bool ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails, LargeImageSettings& largeImages,
+                         const NavigationSettings& navigation, const PictureList& pictures);
   // pageNames from the page naming pattern, whose counters are left as they were.
   void NamePages(CTRenamer& pageNaming, int pageCount);
   // The table tag and the cell tag shared by album pages and the preview.

@@ -58,7 +58,9 @@ std::string WithSlash(std::string folder) {
 
 }  // namespace
 
-bool MatchesPattern(const std::string& name, const std::string& pattern) { return Match(name.c_str(), pattern.c_str()); }
+bool MatchesPattern(const std::string& name, const std::string& pattern) {
+  return Match(name.c_str(), pattern.c_str());
+}
 
 std::string ProgramFolder() {
   std::error_code error;

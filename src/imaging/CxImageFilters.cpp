@@ -16,8 +16,7 @@ uint8_t Clamp(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)
 
 // Applies a per-channel table to every colour: to the palette of a palette picture, to the
 // pixels of a colour picture.
-void ApplyTable(const std::array<uint8_t, 256>& table, std::vector<uint8_t>& pixels,
-                std::vector<PixelColor>& palette) {
+void ApplyTable(const std::array<uint8_t, 256>& table, std::vector<uint8_t>& pixels, std::vector<PixelColor>& palette) {
   if (!palette.empty()) {
     for (PixelColor& color : palette) {
       color.red = table[color.red];
@@ -85,10 +84,9 @@ bool CxImage::Repair(float radius, int iterations, int colorSpace) {
           const double iy = (down - up) / 2;
           const double ixx = right - 2 * c + left;
           const double iyy = down - 2 * c + up;
-          const double ixy =
-              (at(x + 1, y + 1, channel) + at(x - 1, y - 1, channel) - at(x - 1, y + 1, channel) -
-               at(x + 1, y - 1, channel)) /
-              4;
+          const double ixy = (at(x + 1, y + 1, channel) + at(x - 1, y - 1, channel) - at(x - 1, y + 1, channel) -
+                              at(x + 1, y - 1, channel)) /
+                             4;
           const double q = ((iy * iy + 1) * ixx - iy * ix * ixy + (ix * ix + 1) * iyy) / (ix * ix + 1 + iy * iy);
           const double value = std::clamp(c + static_cast<double>(radius) * q, 0.0, 255.0);
           pixels_[(y * width + x) * 3 + channel] = static_cast<uint8_t>(value);

@@ -28,7 +28,8 @@ Coverage CoverageOf(int64_t i, int64_t targetSize, int64_t sourceSize) {
 
 // Centre-aligned source position of target pixel i, kept inside the source.
 float SourcePosition(int64_t i, int64_t targetSize, int sourceSize) {
-  float position = (static_cast<float>(i) + 0.5f) * static_cast<float>(sourceSize) / static_cast<float>(targetSize) - 0.5f;
+  float position =
+      (static_cast<float>(i) + 0.5f) * static_cast<float>(sourceSize) / static_cast<float>(targetSize) - 0.5f;
   return std::clamp(position, 0.0f, static_cast<float>(sourceSize - 1));
 }
 
@@ -87,12 +88,12 @@ void ResampleBilinear(const PlaneView& source, const TargetRegion& region, uint8
     const uint8_t* bottom = source.pixels + row.high * source.width * channels;
     for (const Tap& column : columns) {
       for (int channel = 0; channel < channels; ++channel) {
-        const float upper = top[column.low * channels + channel] +
-                            (top[column.high * channels + channel] - top[column.low * channels + channel]) *
-                                column.fraction;
-        const float lower = bottom[column.low * channels + channel] +
-                            (bottom[column.high * channels + channel] - bottom[column.low * channels + channel]) *
-                                column.fraction;
+        const float upper =
+            top[column.low * channels + channel] +
+            (top[column.high * channels + channel] - top[column.low * channels + channel]) * column.fraction;
+        const float lower =
+            bottom[column.low * channels + channel] +
+            (bottom[column.high * channels + channel] - bottom[column.low * channels + channel]) * column.fraction;
         const float value = upper + (lower - upper) * row.fraction;
         *out++ = static_cast<uint8_t>(std::clamp(static_cast<int>(value + 0.5f), 0, 255));
       }
@@ -103,7 +104,8 @@ void ResampleBilinear(const PlaneView& source, const TargetRegion& region, uint8
 void ResampleNearest(const PlaneView& source, const TargetRegion& region, uint8_t* out) {
   const int channels = source.channels;
   std::vector<int64_t> columns;
-  for (int64_t x = region.x0; x < region.x1; ++x) columns.push_back((2 * x + 1) * source.width / (2 * region.targetWidth));
+  for (int64_t x = region.x0; x < region.x1; ++x)
+    columns.push_back((2 * x + 1) * source.width / (2 * region.targetWidth));
   for (int64_t y = region.y0; y < region.y1; ++y) {
     const int64_t row = (2 * y + 1) * source.height / (2 * region.targetHeight);
     const uint8_t* line = source.pixels + row * source.width * channels;

@@ -43,8 +43,8 @@ bool CStringFile::ReadLine(std::string& text) {
       ++lineNumber_;
       if (prompter_) {
         char message[128];
-        std::snprintf(message, sizeof message, "m_pBuffer overflow in line %u (line length over %d chars)",
-                      lineNumber_, static_cast<int>(bufferSize_));
+        std::snprintf(message, sizeof message, "m_pBuffer overflow in line %u (line length over %d chars)", lineNumber_,
+                      static_cast<int>(bufferSize_));
         prompter_->tell(message, "Warning !", PromptIcon::Warning);
       }
       return true;

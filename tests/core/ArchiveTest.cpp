@@ -66,6 +66,7 @@ TEST(Archive, ScalarsAndSequencesAreLittleEndianAndRoundTrip) {
   out.WriteInts({1, -1});
   out.WriteBools({true, false, true});
   out.WritePoints({{3, 4}});
+  // clang-format off
   const std::vector<uint8_t> expected = {
       0x01,                                            // bool
       0xFE, 0xFF, 0xFF, 0xFF,                          // -2
@@ -75,6 +76,7 @@ TEST(Archive, ScalarsAndSequencesAreLittleEndianAndRoundTrip) {
       0x02, 0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
       0x03, 0x00, 0x01, 0x00, 0x01,
       0x01, 0x00, 0x03, 0, 0, 0, 0x04, 0, 0, 0};
+  // clang-format on
   ASSERT_EQ(out.Bytes(), expected);
 
   Archive in = Archive::ForLoading(expected);

@@ -198,7 +198,7 @@ std::vector<uint8_t> TiffDirectoryOnly(uint32_t width, uint32_t height) {
   struct Entry {
     uint16_t tag, type;
     uint32_t value;
-  } entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8},  {259, 3, 1},  {262, 3, 1},
+  } entries[] = {{256, 4, width}, {257, 4, height}, {258, 3, 8},      {259, 3, 1}, {262, 3, 1},
                  {273, 4, 200},   {277, 3, 1},      {278, 4, height}, {279, 4, 16}};
   PutLittle(out, sizeof entries / sizeof entries[0], 2);
   for (const Entry& entry : entries) {

@@ -17,10 +17,10 @@ struct PngSpec {
   int colorType = 0;  // PNG_COLOR_TYPE_...
   int bitDepth = 8;
   bool interlaced = false;
-  std::vector<uint8_t> rows = {};  // packed rows as the file stores them
-  std::vector<uint8_t> palette = {};  // r, g, b per entry
+  std::vector<uint8_t> rows = {};          // packed rows as the file stores them
+  std::vector<uint8_t> palette = {};       // r, g, b per entry
   std::vector<uint8_t> paletteAlpha = {};  // tRNS of a palette file
-  std::vector<uint16_t> colorKey = {};  // tRNS of a grey (1 value) or RGB (3 values) file
+  std::vector<uint16_t> colorKey = {};     // tRNS of a grey (1 value) or RGB (3 values) file
 };
 std::vector<uint8_t> WritePng(const PngSpec& spec);
 
@@ -29,7 +29,7 @@ struct GifSpec {
   int left = 0, top = 0, width = 1, height = 1;
   bool interlaced = false;
   std::vector<uint8_t> indexes;  // width * height, top row first
-  std::vector<uint8_t> colors;  // r, g, b per entry; a power of two entries
+  std::vector<uint8_t> colors;   // r, g, b per entry; a power of two entries
   int transparent = -1;
 };
 std::vector<uint8_t> WriteGif(const GifSpec& spec);

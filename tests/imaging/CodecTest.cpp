@@ -152,19 +152,29 @@ TEST(PngReadTest, GreyDeepAlphaInterlacedAndTransparency) {
     bool palette;
     std::vector<PixelColor> expected;
   } cases[] = {
-      {"grey, 1 bit", {4, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0xB0}}, false,
+      {"grey, 1 bit",
+       {4, 1, PNG_COLOR_TYPE_GRAY, 1, false, {0xB0}},
+       false,
        {Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(255, 255, 255)}},
       {"RGB, 16 bits",
        {2, 1, PNG_COLOR_TYPE_RGB, 16, false, {0, 0, 0x80, 0x80, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0x01, 0x01}},
-       false, {Rgb(0, 128, 255), Rgb(255, 0, 1)}},
-      {"grey and alpha", {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {10, 200, 250, 0}}, false,
+       false,
+       {Rgb(0, 128, 255), Rgb(255, 0, 1)}},
+      {"grey and alpha",
+       {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {10, 200, 250, 0}},
+       false,
        {Rgba(10, 10, 10, 200), Rgba(250, 250, 250, 0)}},
       {"RGB with a transparent colour",
-       {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {10, 20, 30, 10, 20, 31}, {}, {}, {10, 20, 30}}, false,
+       {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {10, 20, 30, 10, 20, 31}, {}, {}, {10, 20, 30}},
+       false,
        {Rgba(10, 20, 30, 0), Rgba(10, 20, 31, 255)}},
-      {"palette with tRNS", {3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 128}},
-       true, {Rgba(1, 2, 3, 0), Rgba(4, 5, 6, 128), Rgba(7, 8, 9, 255)}},
-      {"palette, 2 bits", {3, 1, PNG_COLOR_TYPE_PALETTE, 2, false, {0x24}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, true,
+      {"palette with tRNS",
+       {3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 128}},
+       true,
+       {Rgba(1, 2, 3, 0), Rgba(4, 5, 6, 128), Rgba(7, 8, 9, 255)}},
+      {"palette, 2 bits",
+       {3, 1, PNG_COLOR_TYPE_PALETTE, 2, false, {0x24}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+       true,
        {Rgb(1, 2, 3), Rgb(7, 8, 9), Rgb(4, 5, 6)}},
   };
   for (const Case& c : cases) {
@@ -215,11 +225,19 @@ TEST(TiffReadTest, LayoutsThroughTheRgbaReader) {
     test::TiffSpec spec;
     std::vector<PixelColor> expected;  // empty: the pattern
   } cases[] = {
-      {"grey", {3, 1, 1, 8, PHOTOMETRIC_MINISBLACK, ORIENTATION_TOPLEFT, false, {0, 100, 255}}, {Rgb(0, 0, 0), Rgb(100, 100, 100), Rgb(255, 255, 255)}},
-      {"white is zero", {2, 1, 1, 8, PHOTOMETRIC_MINISWHITE, ORIENTATION_TOPLEFT, false, {0, 255}}, {Rgb(255, 255, 255), Rgb(0, 0, 0)}},
-      {"bottom row first", {1, 2, 3, 8, PHOTOMETRIC_RGB, ORIENTATION_BOTLEFT, false, {1, 2, 3, 4, 5, 6}}, {Rgb(4, 5, 6), Rgb(1, 2, 3)}},
-      {"tiled", {20, 18, 3, 8, PHOTOMETRIC_RGB, ORIENTATION_TOPLEFT, true,
-                 std::vector<uint8_t>(pattern.Bits(), pattern.Bits() + 20 * 18 * 3)}, {}},
+      {"grey",
+       {3, 1, 1, 8, PHOTOMETRIC_MINISBLACK, ORIENTATION_TOPLEFT, false, {0, 100, 255}},
+       {Rgb(0, 0, 0), Rgb(100, 100, 100), Rgb(255, 255, 255)}},
+      {"white is zero",
+       {2, 1, 1, 8, PHOTOMETRIC_MINISWHITE, ORIENTATION_TOPLEFT, false, {0, 255}},
+       {Rgb(255, 255, 255), Rgb(0, 0, 0)}},
+      {"bottom row first",
+       {1, 2, 3, 8, PHOTOMETRIC_RGB, ORIENTATION_BOTLEFT, false, {1, 2, 3, 4, 5, 6}},
+       {Rgb(4, 5, 6), Rgb(1, 2, 3)}},
+      {"tiled",
+       {20, 18, 3, 8, PHOTOMETRIC_RGB, ORIENTATION_TOPLEFT, true,
+        std::vector<uint8_t>(pattern.Bits(), pattern.Bits() + 20 * 18 * 3)},
+       {}},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = test::WriteTiff(c.spec, folder.file("scratch.tif"));
@@ -293,30 +311,49 @@ TEST(BmpReadTest, DepthsCompressionsAndRowOrders) {
     bool palette;
     std::vector<PixelColor> expected;  // top row first
   } cases[] = {
-      {"1 bit, bottom row first", Bitmap(40, 3, 2, 1, 0, {0x000000, 0xFFFFFF}, {}, {0xA0, 0, 0, 0, 0x40, 0, 0, 0}),
-       true, {black, white, black, white, black, white}},
-      {"4 bits", Bitmap(40, 3, 1, 4, 0, {0xFF0000, 0x00FF00, 0x0000FF}, {}, {0x12, 0x00, 0, 0}), true,
+      {"1 bit, bottom row first",
+       Bitmap(40, 3, 2, 1, 0, {0x000000, 0xFFFFFF}, {}, {0xA0, 0, 0, 0, 0x40, 0, 0, 0}),
+       true,
+       {black, white, black, white, black, white}},
+      {"4 bits",
+       Bitmap(40, 3, 1, 4, 0, {0xFF0000, 0x00FF00, 0x0000FF}, {}, {0x12, 0x00, 0, 0}),
+       true,
        {green, blue, red}},
       // Bottom row: a run of three 1s, end of line; top row: three literal indexes, a run of one 5, end.
-      {"RLE8", Bitmap(40, 4, 2, 8, 1, rgbPalette, {}, {3, 1, 0, 0, 0, 3, 2, 3, 4, 0, 1, 5, 0, 1}), true,
+      {"RLE8",
+       Bitmap(40, 4, 2, 8, 1, rgbPalette, {}, {3, 1, 0, 0, 0, 3, 2, 3, 4, 0, 1, 5, 0, 1}),
+       true,
        {blue, black, white, Rgb(128, 128, 128), green, green, green, red}},
       // Five nibbles alternating 1 and 2, three literal nibbles 3 4 5, end.
-      {"RLE4", Bitmap(40, 8, 1, 4, 2, rgbPalette, {}, {5, 0x12, 0, 3, 0x34, 0x50, 0, 1}), true,
+      {"RLE4",
+       Bitmap(40, 8, 1, 4, 2, rgbPalette, {}, {5, 0x12, 0, 3, 0x34, 0x50, 0, 1}),
+       true,
        {green, blue, green, blue, green, black, white, Rgb(128, 128, 128)}},
       // Move 2 right and 1 up from the start, then a run: the skipped pixels keep index 0.
-      {"RLE8 with a move", Bitmap(40, 3, 2, 8, 1, rgbPalette, {}, {0, 2, 2, 1, 1, 2, 0, 1}), true,
+      {"RLE8 with a move",
+       Bitmap(40, 3, 2, 8, 1, rgbPalette, {}, {0, 2, 2, 1, 1, 2, 0, 1}),
+       true,
        {red, red, blue, red, red, red}},
-      {"24 bits, top row first", Bitmap(40, 2, -2, 24, 0, {}, {}, {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 0, 0}),
-       false, {blue, green, red, black}},
-      {"16 bits, 5-5-5", Bitmap(40, 4, 1, 16, 0, {}, {}, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0x10, 0x42}), false,
+      {"24 bits, top row first",
+       Bitmap(40, 2, -2, 24, 0, {}, {}, {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 0, 0}),
+       false,
+       {blue, green, red, black}},
+      {"16 bits, 5-5-5",
+       Bitmap(40, 4, 1, 16, 0, {}, {}, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0x10, 0x42}),
+       false,
        {red, green, blue, Rgb(132, 132, 132)}},
-      {"16 bits, 5-6-5 masks", Bitmap(40, 2, 1, 16, 3, {}, {0xF800, 0x07E0, 0x001F}, {0x00, 0xF8, 0x10, 0x04}), false,
+      {"16 bits, 5-6-5 masks",
+       Bitmap(40, 2, 1, 16, 3, {}, {0xF800, 0x07E0, 0x001F}, {0x00, 0xF8, 0x10, 0x04}),
+       false,
        {red, Rgb(0, 130, 132)}},
       {"32 bits, unused fourth byte", Bitmap(40, 1, 1, 32, 0, {}, {}, {1, 2, 3, 4}), false, {Rgb(3, 2, 1)}},
       {"32 bits with an alpha mask",
-       Bitmap(108, 2, 1, 32, 3, {}, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {1, 2, 3, 4, 5, 6, 7, 8}), false,
+       Bitmap(108, 2, 1, 32, 3, {}, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {1, 2, 3, 4, 5, 6, 7, 8}),
+       false,
        {Rgba(3, 2, 1, 4), Rgba(7, 6, 5, 8)}},
-      {"core header", Bitmap(12, 2, 1, 8, 0, {0x102030, 0x405060}, {}, {1, 0, 0, 0}), true,
+      {"core header",
+       Bitmap(12, 2, 1, 8, 0, {0x102030, 0x405060}, {}, {1, 0, 0, 0}),
+       true,
        {Rgb(0x40, 0x50, 0x60), Rgb(0x10, 0x20, 0x30)}},
   };
   for (const Case& c : cases) {
@@ -345,8 +382,8 @@ std::vector<std::pair<int, std::vector<uint8_t>>> ValidEncodings() {
 TEST(MalformedInputTest, TruncatedDataIsRefused) {
   for (const auto& [format, bytes] : ValidEncodings()) {
     ASSERT_GT(bytes.size(), 60u) << format;
-    for (size_t length : {size_t{1}, size_t{7}, size_t{20}, size_t{60}, bytes.size() / 3, bytes.size() / 2,
-                          bytes.size() - 5}) {
+    for (size_t length :
+         {size_t{1}, size_t{7}, size_t{20}, size_t{60}, bytes.size() / 3, bytes.size() / 2, bytes.size() - 5}) {
       CxImage image = test::MakeColorPattern(2, 2);
       EXPECT_FALSE(image.Decode(bytes.data(), length, format)) << "format " << format << ", " << length << " bytes";
       EXPECT_FALSE(image.IsValid());

@@ -16,7 +16,8 @@ CxImage GreyRow(const std::vector<int>& values) {
   CxImage image;
   image.Create(static_cast<int>(values.size()), 1, true);
   for (size_t i = 0; i < values.size(); ++i) {
-    image.SetPixelColor(static_cast<int>(i), 0, PixelColor{uint8_t(values[i]), uint8_t(values[i]), uint8_t(values[i]), 77}, true);
+    image.SetPixelColor(static_cast<int>(i), 0,
+                        PixelColor{uint8_t(values[i]), uint8_t(values[i]), uint8_t(values[i]), 77}, true);
   }
   return image;
 }
@@ -25,15 +26,15 @@ TEST(LightTest, ValuesFollowTheContrastFactorAndBrightness) {
   struct Case {
     int brightness, contrast, before, after;
   } cases[] = {
-      {0, 0, 0, 0},        {0, 0, 128, 128},   {0, 0, 255, 255},  // no change at all
-      {50, 0, 220, 255},                                           // clamped
-      {0, 100, 192, 255},  {0, 100, 64, 0},                        // k = 2
-      {0, 50, 100, 86},                                            // (100 - 128) * 1.5 + 128 = 86
-      {0, 50, 101, 87},                                            // -40.5 + 128 = 87.5, truncated
-      {-10, -50, 255, 181},                                        // 127 * 0.5 + 128 - 10 = 181.5
-      {-10, -50, 0, 54},                                           // -64 + 128 - 10
-      {-200, 0, 10, 0},                                            // clamped below
-      {0, -100, 3, 128},                                           // k = 0
+      {0, 0, 0, 0},         {0, 0, 128, 128}, {0, 0, 255, 255},  // no change at all
+      {50, 0, 220, 255},                                         // clamped
+      {0, 100, 192, 255},   {0, 100, 64, 0},                     // k = 2
+      {0, 50, 100, 86},                                          // (100 - 128) * 1.5 + 128 = 86
+      {0, 50, 101, 87},                                          // -40.5 + 128 = 87.5, truncated
+      {-10, -50, 255, 181},                                      // 127 * 0.5 + 128 - 10 = 181.5
+      {-10, -50, 0, 54},                                         // -64 + 128 - 10
+      {-200, 0, 10, 0},                                          // clamped below
+      {0, -100, 3, 128},                                         // k = 0
   };
   for (const Case& c : cases) {
     CxImage image = GreyRow({c.before});
@@ -144,7 +145,8 @@ CxImage ThreeByThree(const int (&red)[9], const int (&green)[9], int blue, bool 
   } else {
     image.Create(3, 3, true);
     for (int i = 0; i < 9; ++i) {
-      image.SetPixelColor(i % 3, i / 3, PixelColor{uint8_t(red[i]), uint8_t(green[i]), uint8_t(blue), uint8_t(i * 20)}, true);
+      image.SetPixelColor(i % 3, i / 3, PixelColor{uint8_t(red[i]), uint8_t(green[i]), uint8_t(blue), uint8_t(i * 20)},
+                          true);
     }
   }
   return image;
@@ -189,11 +191,13 @@ TEST(SharpenTest, BorderNeighboursTakeTheTopLeftColour) {
   CxImage image;
   image.Create(2, 2, true);
   const int values[4] = {100, 50, 0, 200};
-  for (int i = 0; i < 4; ++i) image.SetPixelColor(i % 2, i / 2, PixelColor{uint8_t(values[i]), uint8_t(values[i]), 60, uint8_t(i)}, true);
+  for (int i = 0; i < 4; ++i)
+    image.SetPixelColor(i % 2, i / 2, PixelColor{uint8_t(values[i]), uint8_t(values[i]), 60, uint8_t(i)}, true);
   ASSERT_TRUE(image.Filter(kSharpen, 3, 7, 0));
   const int expected[4] = {107, 0, 0, 255};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(image.GetPixelColor(i % 2, i / 2), (PixelColor{uint8_t(expected[i]), uint8_t(expected[i]), 60, uint8_t(i)}))
+    EXPECT_EQ(image.GetPixelColor(i % 2, i / 2),
+              (PixelColor{uint8_t(expected[i]), uint8_t(expected[i]), 60, uint8_t(i)}))
         << "pixel " << i;
   }
 }

@@ -52,7 +52,8 @@ inline CxImage MakePhotoLike(int width, int height, unsigned seed = 7) {
       int dx = x - width / 3, dy = y - height / 2;
       int glow = 255 - std::min(255, (dx * dx + dy * dy) * 255 / (width * width / 4 + 1));
       int values[3] = {x * 255 / width, y * 200 / height + 30, (glow + (x + y) * 64 / (width + height)) / 2 + 40};
-      for (int c = 0; c < 3; ++c) bits[(y * width + x) * 3 + c] = static_cast<uint8_t>(std::clamp(values[c] + noise(random), 0, 255));
+      for (int c = 0; c < 3; ++c)
+        bits[(y * width + x) * 3 + c] = static_cast<uint8_t>(std::clamp(values[c] + noise(random), 0, 255));
     }
   }
   return image;
@@ -70,8 +71,8 @@ inline ::testing::AssertionResult SamePixels(const CxImage& expected, const CxIm
       if (!(a == b)) {
         return ::testing::AssertionFailure()
                << "pixel (" << x << ", " << y << ") is " << int(b.red) << "," << int(b.green) << "," << int(b.blue)
-               << "," << int(b.alpha) << ", expected " << int(a.red) << "," << int(a.green) << "," << int(a.blue)
-               << "," << int(a.alpha);
+               << "," << int(b.alpha) << ", expected " << int(a.red) << "," << int(a.green) << "," << int(a.blue) << ","
+               << int(a.alpha);
       }
     }
   }

@@ -38,13 +38,26 @@ TEST(ResampleTest, KnownPatternsForEachMethod) {
     Rows expected;
   } cases[] = {
       {"nearest shrink takes the pixel under each centre",
-       {{0, 1, 2, 3}, {10, 11, 12, 13}, {20, 21, 22, 23}, {30, 31, 32, 33}}, 2, 2, 1, {{11, 13}, {31, 33}}},
-      {"nearest enlarge repeats pixels", {{0, 100}, {50, 200}}, 4, 4, 1,
+       {{0, 1, 2, 3}, {10, 11, 12, 13}, {20, 21, 22, 23}, {30, 31, 32, 33}},
+       2,
+       2,
+       1,
+       {{11, 13}, {31, 33}}},
+      {"nearest enlarge repeats pixels",
+       {{0, 100}, {50, 200}},
+       4,
+       4,
+       1,
        {{0, 0, 100, 100}, {0, 0, 100, 100}, {50, 50, 200, 200}, {50, 50, 200, 200}}},
       {"area average of whole blocks, rounded", {{0, 10, 40, 40}, {20, 31, 40, 41}}, 2, 1, 0, {{15, 40}}},
       // 3 -> 2: target pixel 0 covers source 0 fully and half of source 1: (0 * 2 + 30) / 3 = 10;
       // pixel 1: (30 + 90 * 2) / 3 = 70. The same down the columns.
-      {"area average with partly covered pixels", {{0, 30, 90}, {0, 30, 90}, {0, 30, 90}}, 2, 2, 0, {{10, 70}, {10, 70}}},
+      {"area average with partly covered pixels",
+       {{0, 30, 90}, {0, 30, 90}, {0, 30, 90}},
+       2,
+       2,
+       0,
+       {{10, 70}, {10, 70}}},
       // Centres at -0.25, 0.25, 0.75, 1.25 source pixels (outer ones held at the edge).
       {"bilinear enlarge", {{0, 100}}, 4, 1, 0, {{0, 25, 75, 100}}},
       // Width shrinks, height grows: bilinear. Centres at 0.5 and 2.5 across.
@@ -97,8 +110,8 @@ TEST(RotateTest, QuarterTurnsCounterClockwise) {
   struct Case {
     float angle;
     const Rows& expected;
-  } cases[] = {{90, left}, {180, half}, {270, right}, {-90, right}, {-180, half}, {-270, left},
-               {0, same},  {360, same}, {450, left}};
+  } cases[] = {{90, left},   {180, half}, {270, right}, {-90, right}, {-180, half},
+               {-270, left}, {0, same},   {360, same},  {450, left}};
   for (const Case& c : cases) {
     CxImage image = source;
     ASSERT_TRUE(image.Rotate(c.angle)) << c.angle;
@@ -131,7 +144,13 @@ TEST(DrawTest, StretchesIntoTheBoxAndClipsToTheTarget) {
     Rows expected;  // target of 3 x 3, black before
   } cases[] = {
       {"copy at an offset", small, 1, 1, 2, 2, StretchMode::Nearest, {{0, 0, 0}, {0, 10, 20}, {0, 30, 40}}},
-      {"nearest enlarge, clipped right and below", small, 1, 0, 4, 4, StretchMode::Nearest,
+      {"nearest enlarge, clipped right and below",
+       small,
+       1,
+       0,
+       4,
+       4,
+       StretchMode::Nearest,
        {{0, 10, 10}, {0, 10, 10}, {0, 30, 30}}},
       {"clipped left and above", small, -1, -1, 4, 4, StretchMode::Nearest, {{10, 20, 20}, {30, 40, 40}, {30, 40, 40}}},
       {"averaging shrink", large, 0, 0, 2, 2, StretchMode::Averaging, {{15, 100, 0}, {0, 8, 0}, {0, 0, 0}}},

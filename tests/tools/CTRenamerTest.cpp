@@ -5,8 +5,8 @@
 #include <regex>
 #include <set>
 
-#include "core/Archive.h"
 #include "PatternBuilders.h"
+#include "core/Archive.h"
 #include "core/RecordingPrompter.h"
 
 namespace velmor {

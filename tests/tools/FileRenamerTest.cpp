@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "PatternBuilders.h"
 #include "TempDir.h"
 #include "core/FolderListing.h"
-#include "PatternBuilders.h"
 #include "core/RecordingPrompter.h"
 
 namespace velmor {
