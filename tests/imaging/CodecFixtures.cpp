@@ -160,7 +160,7 @@ std::vector<uint8_t> WriteTiff(const TiffSpec& spec, const std::string& scratchF
   TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, spec.photometric);
   TIFFSetField(tiff, TIFFTAG_ORIENTATION, spec.orientation);
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-  TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_DEFLATE);
+  TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
   const size_t rowBytes = spec.samples.size() / spec.height;
   if (spec.tiled) {
     TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);

@@ -178,9 +178,8 @@ bool ReadUncompressed(const ByteReader& in, const Header& header, CxImage& image
           target[x * 3 + 2] = source[x * 3];
           break;
         default: {  // 16 or 32 bits
-          uint32_t pixel = header.bitCount == 16
-                               ? ByteReader(source, lastRowBytes).U16(x * 2)
-                               : ByteReader(source, lastRowBytes).U32(x * 4);
+          uint32_t pixel = header.bitCount == 16 ? ByteReader(source, lastRowBytes).U16(x * 2)
+                                                 : ByteReader(source, lastRowBytes).U32(x * 4);
           if (header.red.mask == 0) {  // plain 32 bits: blue, green, red, unused
             target[x * 3] = static_cast<uint8_t>(pixel >> 16);
             target[x * 3 + 1] = static_cast<uint8_t>(pixel >> 8);
@@ -257,9 +256,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, CxImage& image) {
   ByteReader in(data, size);
   Header header;
   if (!ReadHeader(in, header)) return false;
-  bool ok = header.paletteCount > 0
-                ? image.CreatePalette(header.width, header.height, ReadPalette(in, header))
-                : image.Create(header.width, header.height, header.alpha.mask != 0);
+  bool ok = header.paletteCount > 0 ? image.CreatePalette(header.width, header.height, ReadPalette(in, header))
+                                    : image.Create(header.width, header.height, header.alpha.mask != 0);
   if (!ok) return false;
   if (header.compression == kRle8 || header.compression == kRle4) return ReadRunLength(in, header, image);
   return ReadUncompressed(in, header, image);
@@ -299,7 +297,7 @@ bool EncodeBmp(const CxImage& image, std::vector<uint8_t>& out) {
   PutU32(out, 0);
   if (withAlpha) {
     for (uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) PutU32(out, mask);
-    PutU32(out, 0x73524742);  // "sRGB"
+    PutU32(out, 0x73524742);         // "sRGB"
     out.resize(out.size() + 48, 0);  // end points and gamma, unused with sRGB
   }
   for (const PixelColor& color : palette ? image.Palette() : std::vector<PixelColor>{}) {

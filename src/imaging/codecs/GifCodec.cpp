@@ -77,9 +77,8 @@ bool ReadFrame(GifFileType* gif, int transparent, CxImage& image) {
     palette[i] = {map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue, 255};
   }
   const bool coversScreen = frame.Width == width && frame.Height == height;
-  if (!CxImage::SizeAllowed(width, height) ||
-      !image.CreatePalette(static_cast<int>(width), static_cast<int>(height), palette,
-                           transparent >= 0 || !coversScreen)) {
+  if (!CxImage::SizeAllowed(width, height) || !image.CreatePalette(static_cast<int>(width), static_cast<int>(height),
+                                                                   palette, transparent >= 0 || !coversScreen)) {
     return false;
   }
   uint8_t* alpha = image.AlphaBits();

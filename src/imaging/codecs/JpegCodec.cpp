@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <csetjmp>
 #include <jerror.h>
 #include <jpeglib.h>
+#include <csetjmp>
 
 namespace velmor {
 
