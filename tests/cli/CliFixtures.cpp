@@ -6,11 +6,18 @@
 
 #include "TempDir.h"
 #include "core/FileIo.h"
+#include "core/FolderListing.h"
 #include "core/PathText.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureOperations.h"
 
 namespace velmor::test {
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
+  return names;
+}
 
 std::string WritePicture(const std::string& path, int width, int height) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());

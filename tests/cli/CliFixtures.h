@@ -6,6 +6,9 @@
 
 namespace velmor::test {
 
+// The names in a folder, in the sorted listing's order.
+std::vector<std::string> Names(const std::string& folder);
+
 // Writes a `width` x `height` picture in the format of the path's extension (a gradient, so
 // that thumbnails differ from plain colour), making its folders, and returns the path.
 std::string WritePicture(const std::string& path, int width, int height);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "CliFixtures.h"
 #include "CliRunner.h"
 #include "TempDir.h"
 #include "core/FolderListing.h"
@@ -12,12 +13,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
-  return names;
-}
 
 TEST(RenameCommand, RenamesAfterThePattern) {
   TempDir dir;

@@ -13,12 +13,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::vector<std::string> Names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
-  return names;
-}
-
 CxImage Load(const std::string& path, int format) {
   CxImage picture;
   EXPECT_TRUE(picture.Load(path, format)) << path;
