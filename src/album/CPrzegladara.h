@@ -8,6 +8,7 @@
 
 namespace velmor {
 
+class JobControl;
 class PictureList;
 class PreviewBrowser;
 class Prompter;
@@ -68,6 +69,10 @@ class CPrzegladara {
 
   // ---- Framework -------------------------------------------------------------------------
   void SetDefaults();
+  // The job control that the next runs report progress and failures to and stop on; null
+  // (the default) for none.
+  void SetJob(JobControl* job) { job_ = job; }
+  JobControl* Job() const { return job_; }
   // Fills templateLines from the file, without line breaks or empty lines; an unreadable file
   // leaves them empty.
   void ReadTemplate(const std::string& path);
@@ -207,6 +212,7 @@ class CPrzegladara {
 
   Prompter& prompter_;
   PreviewBrowser* browser_;
+  JobControl* job_ = nullptr;
   std::array<CxImage, 3> previewSnapshot_;
 };
 
