@@ -39,8 +39,12 @@ int ReplaceInFile(const std::string& path, const std::string& findText, const st
   int changed = ReplaceFirstInEachLine(text, findText, replaceText);
   if (changed == 0) return 0;
   std::string error;
-  if (!WriteFileAtomically(target, text, error)) return -1;
-  return changed;
+  // A file with other hard links is rewritten in place, or a rename would detach it from
+  // them; any other file is replaced whole, so that a failed write leaves the original.
+  const std::vector<uint8_t> rewritten(text.begin(), text.end());
+  const bool written =
+      info.st_nlink > 1 ? RewriteFileInPlace(target, rewritten, error) : WriteFileAtomically(target, rewritten, error);
+  return written ? changed : -1;
 }
 
 }  // namespace

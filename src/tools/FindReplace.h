@@ -21,7 +21,9 @@ int ReplaceFirstInEachLine(std::string& text, const std::string& findText, const
 
 // Runs the replacement over `paths` in list order. A file without a match is not touched; a
 // changed file is replaced as a whole (temporary file beside it, then renamed over it) and
-// keeps its permission bits, so a failed write leaves the original. A symbolic link is
+// keeps its permission bits, owner and group, so a failed write leaves the original. A file
+// with other hard links is rewritten in place instead, keeping its links (see
+// RewriteFileInPlace). A symbolic link is
 // followed and the file it points to is changed. Unreadable and unwritable files are passed
 // over. Tells "%d item changed" with the number of changed lines of the files written.
 // An empty find text or an empty list does nothing and tells nothing. With a `job` (may be

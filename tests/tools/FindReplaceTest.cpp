@@ -137,6 +137,23 @@ TEST(FindReplace, KeepsPermissionBitsAndSymbolicLinks) {
   EXPECT_EQ(test::ReadText(target), "x\n");
 }
 
+TEST(FindReplace, HardLinkedFilesStayOneFile) {
+  test::TempDir dir;
+  const std::string file = dir.write("page.htm", "abc\n");
+  const std::string other = dir.file("copy.htm");
+  ASSERT_EQ(::link(file.c_str(), other.c_str()), 0);
+  struct stat before;
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  RecordingPrompter prompter;
+  EXPECT_EQ(FindAndReplace({file}, "abc", "x", prompter, nullptr).changedFiles, 1);
+  struct stat after;
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(test::ReadText(other), "x\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
 TEST(FindReplace, UnreadableEntriesArePassedOver) {
   test::TempDir dir;
   std::string good = dir.write("good.htm", "abc\n");
