@@ -92,4 +92,9 @@ void CTAddTemplate::accept() {
   }
 }
 
+void CTAddTemplate::reject() {
+  if (BusyScope::Active()) return;
+  QDialog::reject();
+}
+
 }  // namespace velmor

@@ -27,6 +27,8 @@ class CTAddTemplate : public QDialog {
   const QImage& Preview() const { return preview_; }
 
   void accept() override;
+  // Refused while the page is being rendered.
+  void reject() override;
 
  private:
   void Browse();
