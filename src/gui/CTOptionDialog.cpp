@@ -196,7 +196,7 @@ void CTOptionDialog::Push() {
   type_->setCurrentText(ToQt(options_.pictureType));
   width_->setText(QString::number(options_.thumbWidth));
   height_->setText(QString::number(options_.thumbHeight));
-  if (QAbstractButton* mode = resizeGroup_->button(options_.resizeMode)) mode->setChecked(true);
+  if (QAbstractButton* mode = resizeGroup_->button(static_cast<int>(options_.resizeMode))) mode->setChecked(true);
   quality_->setValue(options_.jpegQuality);
   border_->setChecked(options_.useBorder);
   borderWidth_->setText(QString::number(options_.borderWidth));
@@ -211,7 +211,7 @@ void CTOptionDialog::Pull() {
   options_.pictureType = FromQt(type_->currentText());
   TakeNumber(width_, options_.thumbWidth);
   TakeNumber(height_, options_.thumbHeight);
-  if (resizeGroup_->checkedId() >= 0) options_.resizeMode = resizeGroup_->checkedId();
+  if (resizeGroup_->checkedId() >= 0) options_.resizeMode = static_cast<ResizeMode>(resizeGroup_->checkedId());
   options_.jpegQuality = quality_->value();
   options_.useBorder = border_->isChecked();
   TakeNumber(borderWidth_, options_.borderWidth);

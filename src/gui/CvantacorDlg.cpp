@@ -51,9 +51,6 @@
 namespace velmor {
 namespace {
 
-const char* const kPictureFilter =
-    "All Files (*.*)|*.*|jpg pictures (*.jpg)|*.jpg|tif pictures (*.tif)|*.tif|png pictures (*.png)|*.png|"
-    "gif pictures (*.gif)|*.gif|bmp pictures (*.bmp)|*.bmp||";
 const char* const kProjectFilter = "Velmor Project files (*.vpf)|*.vpf||";
 
 QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)); }
@@ -423,7 +420,9 @@ void CvantacorDlg::SelectionChanged() {
 }
 
 void CvantacorDlg::AddPictures() {
-  const std::vector<std::string> paths = services_.files.OpenFiles("Add Pictures", ChooserFilter(kPictureFilter));
+  const std::vector<std::string> paths = services_.files.OpenFiles(
+      "Add Pictures",
+      ChooserFilter(PictureFilterPairs({kFormatJpeg, kFormatTiff, kFormatPng, kFormatGif, kFormatBmp})));
   AddFilesOneByOne(paths);
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CliFixtures.h"
 #include "CliRunner.h"
 #include "TempDir.h"
@@ -97,6 +99,35 @@ TEST(ThumbnailsCommand, Failures) {
   const CliRun damagedProject = RunCli({"thumbnails", "--dest", dir.file("p"), "--project", dir.write("x.vpf", "xx")});
   EXPECT_EQ(damagedProject.status, 1);
   EXPECT_THAT(damagedProject.err, HasSubstr("error: The project file ends early or holds malformed data"));
+}
+
+// Batches that would lose pictures or write elsewhere end with status 1 and say why.
+TEST(ThumbnailsCommand, HarmfulBatchesAreRefusedOrReported) {
+  TempDir dir;
+  const std::string pictures = dir.file("pictures");
+  WritePicture(dir.file("pictures/a.jpg"), 80, 60);
+  const struct {
+    std::vector<std::string> options;
+    std::string error;
+  } cases[] = {
+      {{"--dest", pictures}, "the file would replace one of the batch's own pictures"},
+      {{"--dest", dir.file("out/deep"), "--middle", "custom", "--middle-text", "../../x", "--end", "counter"},
+       "the name is not a single file name: ../../x1.jpg"},
+      {{"--dest", dir.file("out"), "--middle", "custom", "--middle-text", "same"},
+       "One or more files may be overwriten!"},
+      {{"--dest", dir.file("out"), "--width", "65535", "--height", "65535"},
+       "the picture cannot be made at 65535 x 65535"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"thumbnails", "--folder", pictures};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 1) << c.error;
+    EXPECT_THAT(run.err, HasSubstr(c.error));
+    EXPECT_THAT(Names(pictures), ElementsAre("a.jpg"));
+    EXPECT_EQ(Load(dir.file("pictures/a.jpg"), kFormatJpeg).GetWidth(), 80);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("x1.jpg")));
 }
 
 }  // namespace
