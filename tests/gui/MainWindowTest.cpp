@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -118,14 +119,16 @@ TEST_F(MainWindowTest, HelpOpensTheBundledPage) {
   EXPECT_EQ(prompter.messages[0].text, "The help page could not be opened: " + ProgramFolder() + "help/index.html");
 }
 
-TEST_F(MainWindowTest, AboutBoxShowsItsCaption) {
-  QString caption;
-  WhenModal<AboutBox>([&caption](AboutBox& about) {
+TEST_F(MainWindowTest, AboutBoxShowsItsCaptionAndLicence) {
+  QString caption, texts;
+  WhenModal<AboutBox>([&](AboutBox& about) {
     caption = about.windowTitle();
+    for (const QLabel* label : about.findChildren<QLabel*>()) texts += label->text();
     about.accept();
   });
   Trigger("about");
   EXPECT_EQ(caption, QStringLiteral("About Velmor"));
+  EXPECT_TRUE(texts.contains(QStringLiteral("GNU General Public License")));
 }
 
 TEST(SplashTest, FirstKeyOrClickClosesItAndIsSwallowed) {
