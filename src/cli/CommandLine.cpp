@@ -34,6 +34,10 @@ void PrintUsage(std::FILE* stream) {
   for (const Command& command : kCommands) std::fprintf(stream, "  %-12s%s\n", command.name, command.summary);
   std::fputs(
       "\n"
+      "Options:\n"
+      "  -h, --help  print this help and exit\n"
+      "  --version   print the version and exit\n"
+      "\n"
       "Run 'velmor-cli <command> --help' for the options of a command.\n"
       "Exit status: 0 done, 1 the job reported a failure, 2 the command line was not understood.\n",
       stream);
@@ -49,6 +53,10 @@ int RunCommandLine(const std::vector<std::string>& arguments) {
   const std::string& name = arguments.front();
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(stdout);
+    return kExitSuccess;
+  }
+  if (name == "--version") {
+    std::printf("velmor-cli %s\n", VELMOR_VERSION);
     return kExitSuccess;
   }
   for (const Command& command : kCommands) {

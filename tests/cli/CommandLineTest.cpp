@@ -15,6 +15,9 @@ TEST(CommandLine, UsageListsTheCommands) {
   for (const char* command : {"thumbnails", "album", "rename", "replace", "library", "project", "settings", "demo"}) {
     EXPECT_THAT(help.out, HasSubstr(std::string("  ") + command)) << command;
   }
+  const CliRun version = RunCli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_THAT(version.out, ::testing::MatchesRegex("velmor-cli [0-9]+\\.[0-9]+.*\n"));
   const CliRun bare = RunCli({});
   EXPECT_EQ(bare.status, 2);
   EXPECT_THAT(bare.err, HasSubstr("Usage: velmor-cli"));

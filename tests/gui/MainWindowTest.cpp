@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "gui/AboutBox.h"
 #include "gui/CSplashWnd.h"
 #include "gui/CTPreview.h"
+#include "gui/CvantacorApp.h"
 
 namespace velmor::test {
 namespace {
@@ -129,6 +131,12 @@ TEST_F(MainWindowTest, AboutBoxShowsItsCaptionAndLicence) {
   Trigger("about");
   EXPECT_EQ(caption, QStringLiteral("About Velmor"));
   EXPECT_TRUE(texts.contains(QStringLiteral("GNU General Public License")));
+}
+
+TEST(CommandLineFilesTest, RelativePathsAreTakenFromTheCurrentFolder) {
+  const std::string here = QDir::currentPath().toStdString();
+  EXPECT_EQ(CvantacorApp::AbsolutePaths({"a.jpg", "sub/../b.png", "/pictures/c.tif"}),
+            (std::vector<std::string>{here + "/a.jpg", here + "/b.png", "/pictures/c.tif"}));
 }
 
 TEST(SplashTest, FirstKeyOrClickClosesItAndIsSwallowed) {
