@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +42,7 @@
 #include "gui/ImageConversion.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
+#include "imaging/ImageOrientation.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
 
@@ -51,6 +53,7 @@ const char* const kPictureFilter =
     "All Files (*.*)|*.*|jpg pictures (*.jpg)|*.jpg|tif pictures (*.tif)|*.tif|png pictures (*.png)|*.png|"
     "gif pictures (*.gif)|*.gif|bmp pictures (*.bmp)|*.bmp||";
 const char* const kProjectFilter = "Velmor Project files (*.vpf)|*.vpf||";
+const char* const kAutoOrientKey = "pictures/autoOrient";
 
 QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)); }
 
@@ -125,6 +128,7 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("makeThumbnails"),
           QStringLiteral("fileRenamer"),
           QStringLiteral("findReplace"),
+          QStringLiteral("autoOrient"),
           QStringLiteral("about"),
           QStringLiteral("help")};
 }
@@ -187,6 +191,11 @@ void CvantacorDlg::CreateActions() {
       ->setToolTip(QStringLiteral("File Renamer"));
   MakeAction(QStringLiteral("findReplace"), QStringLiteral("Find and Replace"), Icon("find-replace"), {},
              &CvantacorDlg::FindAndReplace);
+  QAction* upright = MakeAction(QStringLiteral("autoOrient"), tr("Turn Camera Photos Upright"), {}, {},
+                                &CvantacorDlg::AutoOrientToggled);
+  upright->setCheckable(true);
+  upright->setChecked(QSettings().value(QLatin1String(kAutoOrientKey), true).toBool());
+  SetAutoOrient(upright->isChecked());
   MakeAction(QStringLiteral("about"), QStringLiteral("About"), Icon("about"), {}, &CvantacorDlg::About);
   MakeAction(QStringLiteral("help"), QStringLiteral("Help\t F1"), Icon("help"), QKeySequence(Qt::Key_F1),
              &CvantacorDlg::Help);
@@ -217,6 +226,8 @@ void CvantacorDlg::CreateMenus() {
   QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
   tools->addAction(Action(QStringLiteral("fileRenamer")));
   tools->addAction(Action(QStringLiteral("findReplace")));
+  tools->addSeparator();
+  tools->addAction(Action(QStringLiteral("autoOrient")));
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   help->addAction(Action(QStringLiteral("about")));
@@ -592,6 +603,13 @@ void CvantacorDlg::FileRenamer() {
 void CvantacorDlg::Exit() { close(); }
 
 void CvantacorDlg::FindAndReplace() { findReplace_->exec(); }
+
+void CvantacorDlg::AutoOrientToggled() {
+  const bool on = Action(QStringLiteral("autoOrient"))->isChecked();
+  SetAutoOrient(on);
+  QSettings().setValue(QLatin1String(kAutoOrientKey), on);
+  RefreshPreview();
+}
 
 void CvantacorDlg::About() {
   AboutBox about(this);

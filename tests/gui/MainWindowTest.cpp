@@ -17,6 +17,7 @@
 #include "gui/CSplashWnd.h"
 #include "gui/CTPreview.h"
 #include "gui/CvantacorApp.h"
+#include "imaging/ImageOrientation.h"
 
 namespace velmor::test {
 namespace {
@@ -52,7 +53,8 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
   EXPECT_EQ(MenuTexts(menus["Thumbnails"]),
             (std::vector<QString>{"Choose Destination Folder\tCtrl+D", "Thumbnails Options\t Ctrl+T",
                                   "Make Thumbnails\t Ctrl+M"}));
-  EXPECT_EQ(MenuTexts(menus["Tools"]), (std::vector<QString>{"File Renamer", "Find and Replace"}));
+  EXPECT_EQ(MenuTexts(menus["Tools"]),
+            (std::vector<QString>{"File Renamer", "Find and Replace", "-", "Turn Camera Photos Upright"}));
   EXPECT_EQ(MenuTexts(menus["Help"]), (std::vector<QString>{"About", "-", "Help\t F1"}));
 
   const std::map<QString, QKeySequence> keys = {
@@ -131,6 +133,17 @@ TEST_F(MainWindowTest, AboutBoxShowsItsCaptionAndLicence) {
   Trigger("about");
   EXPECT_EQ(caption, QStringLiteral("About Velmor"));
   EXPECT_TRUE(texts.contains(QStringLiteral("GNU General Public License")));
+}
+
+TEST_F(MainWindowTest, UprightPhotosSettingSwitchesTheKitAndIsKept) {
+  QAction* upright = window->Action("autoOrient");
+  ASSERT_TRUE(upright->isCheckable());
+  for (bool on : {false, true}) {
+    if (upright->isChecked() != on) upright->trigger();
+    EXPECT_EQ(AutoOrient(), on);
+    CvantacorDlg next(services);
+    EXPECT_EQ(next.Action("autoOrient")->isChecked(), on);
+  }
 }
 
 TEST(CommandLineFilesTest, RelativePathsAreTakenFromTheCurrentFolder) {
