@@ -39,7 +39,8 @@ void PrintUsage(std::FILE* stream) {
       "  --version   print the version and exit\n"
       "\n"
       "Run 'velmor-cli <command> --help' for the options of a command.\n"
-      "Exit status: 0 done, 1 the job reported a failure, 2 the command line was not understood.\n",
+      "Exit status: 0 done, 1 the job reported a failure, 2 the command line was not understood,\n"
+      "130 Ctrl+C stopped the job.\n",
       stream);
 }
 
