@@ -47,6 +47,8 @@ TEST(CommandLine, BadArgumentsEndWithStatusTwo) {
       {{"rename"}, "give exactly one folder"},
       {{"rename", "a", "b"}, "give exactly one folder"},
       {{"rename", dir.path(), "--bogus"}, "unknown option '--bogus'"},
+      {{"rename", dir.path(), "--bogus=3"}, "unknown option '--bogus'"},
+      {{"rename", dir.path(), "-x"}, "unknown option '-x'"},
       {{"rename", dir.path(), "--end", "Counter"}, "--end takes one of"},
       {{"rename", dir.path(), "--end-digits", "two"}, "--end-digits needs a whole number"},
       {{"rename", dir.path(), "--end-by", "0"}, "--end-by needs a whole number from 1"},
