@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,6 +45,7 @@
 #include "gui/ImageConversion.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
+#include "imaging/ImageOrientation.h"
 #include "library/LibrarySeeding.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
@@ -52,6 +54,7 @@ namespace velmor {
 namespace {
 
 const char* const kProjectFilter = "Velmor Project files (*.vpf)|*.vpf||";
+const char* const kAutoOrientKey = "pictures/autoOrient";
 
 QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)); }
 
@@ -128,6 +131,7 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("makeThumbnails"),
           QStringLiteral("fileRenamer"),
           QStringLiteral("findReplace"),
+          QStringLiteral("autoOrient"),
           QStringLiteral("addTemplate"),
           QStringLiteral("removeTemplate"),
           QStringLiteral("about"),
@@ -192,6 +196,11 @@ void CvantacorDlg::CreateActions() {
       ->setToolTip(QStringLiteral("File Renamer"));
   MakeAction(QStringLiteral("findReplace"), QStringLiteral("Find and Replace"), Icon("find-replace"), {},
              &CvantacorDlg::FindAndReplace);
+  QAction* upright = MakeAction(QStringLiteral("autoOrient"), tr("Turn Camera Photos Upright"), {}, {},
+                                &CvantacorDlg::AutoOrientToggled);
+  upright->setCheckable(true);
+  upright->setChecked(QSettings().value(QLatin1String(kAutoOrientKey), true).toBool());
+  SetAutoOrient(upright->isChecked());
   MakeAction(QStringLiteral("addTemplate"), QStringLiteral("Add Template"), Icon("add-template"), {},
              &CvantacorDlg::AddTemplate)
       ->setToolTip(QStringLiteral("Add Template"));
@@ -228,6 +237,8 @@ void CvantacorDlg::CreateMenus() {
   QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
   tools->addAction(Action(QStringLiteral("fileRenamer")));
   tools->addAction(Action(QStringLiteral("findReplace")));
+  tools->addSeparator();
+  tools->addAction(Action(QStringLiteral("autoOrient")));
 
   QMenu* library = menuBar()->addMenu(QStringLiteral("Template Library"));
   library->addAction(Action(QStringLiteral("addTemplate")));
@@ -631,6 +642,13 @@ void CvantacorDlg::FileRenamer() {
 void CvantacorDlg::Exit() { close(); }
 
 void CvantacorDlg::FindAndReplace() { findReplace_->exec(); }
+
+void CvantacorDlg::AutoOrientToggled() {
+  const bool on = Action(QStringLiteral("autoOrient"))->isChecked();
+  SetAutoOrient(on);
+  QSettings().setValue(QLatin1String(kAutoOrientKey), on);
+  RefreshPreview();
+}
 
 void CvantacorDlg::About() {
   AboutBox about(this);

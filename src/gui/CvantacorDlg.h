@@ -76,7 +76,7 @@ class CvantacorDlg : public QMainWindow {
   // Selects exactly the given rows, as a user's click would (the last one becomes current).
   void SelectRows(const std::vector<int>& rows);
   std::vector<int> SelectedRows() const;
-  // Adds files the way a drop from the desktop does.
+  // Adds files the way a drop from the desktop does (also the files named on the command line).
   void AddDroppedFiles(const std::vector<std::string>& paths);
 
  protected:
@@ -148,6 +148,8 @@ class CvantacorDlg : public QMainWindow {
   void Exit();
   void FileRenamer();
   void FindAndReplace();
+  // Camera photos upright on loading (on by default), kept as a program setting.
+  void AutoOrientToggled();
   void About();
   void Help();
 

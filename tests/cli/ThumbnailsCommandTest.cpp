@@ -5,7 +5,9 @@
 
 #include "CliFixtures.h"
 #include "CliRunner.h"
+#include "ExifJpeg.h"
 #include "TempDir.h"
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "imaging/CxImage.h"
 
@@ -74,6 +76,28 @@ TEST(ThumbnailsCommand, FromAProjectWithItsAdjustments) {
   const CxImage thumbnail = Load(dir.file("thumbs/Wide.jpg"), kFormatJpeg);
   EXPECT_EQ(thumbnail.GetWidth(), 10);
   EXPECT_EQ(thumbnail.GetHeight(), 20);
+}
+
+TEST(ThumbnailsCommand, CameraPhotosAreTurnedUprightUnlessSwitchedOff) {
+  TempDir dir;
+  std::vector<uint8_t> stored;
+  ASSERT_TRUE(ReadFileBytes(WritePicture(dir.file("stored.jpg"), 80, 40), stored));
+  const std::vector<uint8_t> tagged = WithApp1(stored, ExifWithOrientation(6));
+  const std::string photo = dir.write("phone.jpg", tagged);
+  const struct {
+    std::vector<std::string> extra;
+    int width, height;
+  } cases[] = {{{}, 20, 40}, {{"--no-auto-orient"}, 20, 10}};
+  for (const auto& c : cases) {
+    const std::string out = dir.file("thumbs" + std::to_string(c.height));
+    std::vector<std::string> arguments = {"thumbnails", "--dest", out, "--fit", "width", "--width", "20", photo};
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    const CliRun run = RunCli(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const CxImage thumbnail = Load(out + "/phone.jpg", kFormatJpeg);
+    EXPECT_EQ(thumbnail.GetWidth(), c.width);
+    EXPECT_EQ(thumbnail.GetHeight(), c.height);
+  }
 }
 
 TEST(ThumbnailsCommand, Failures) {

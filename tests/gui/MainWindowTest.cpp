@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -14,6 +16,8 @@
 #include "gui/AboutBox.h"
 #include "gui/CSplashWnd.h"
 #include "gui/CTPreview.h"
+#include "gui/CvantacorApp.h"
+#include "imaging/ImageOrientation.h"
 
 namespace velmor::test {
 namespace {
@@ -49,7 +53,8 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
   EXPECT_EQ(MenuTexts(menus["Thumbnails"]),
             (std::vector<QString>{"Choose Destination Folder\tCtrl+D", "Thumbnails Options\t Ctrl+T",
                                   "Make Thumbnails\t Ctrl+M"}));
-  EXPECT_EQ(MenuTexts(menus["Tools"]), (std::vector<QString>{"File Renamer", "Find and Replace"}));
+  EXPECT_EQ(MenuTexts(menus["Tools"]),
+            (std::vector<QString>{"File Renamer", "Find and Replace", "-", "Turn Camera Photos Upright"}));
   EXPECT_EQ(MenuTexts(menus["Template Library"]), (std::vector<QString>{"Add Template", "Remove Template"}));
   EXPECT_EQ(MenuTexts(menus["Help"]), (std::vector<QString>{"About", "-", "Help\t F1"}));
 
@@ -120,14 +125,33 @@ TEST_F(MainWindowTest, HelpOpensTheBundledPage) {
   EXPECT_EQ(prompter.messages[0].text, "The help page could not be opened: " + ProgramFolder() + "help/index.html");
 }
 
-TEST_F(MainWindowTest, AboutBoxShowsItsCaption) {
-  QString caption;
-  WhenModal<AboutBox>([&caption](AboutBox& about) {
+TEST_F(MainWindowTest, AboutBoxShowsItsCaptionAndLicence) {
+  QString caption, texts;
+  WhenModal<AboutBox>([&](AboutBox& about) {
     caption = about.windowTitle();
+    for (const QLabel* label : about.findChildren<QLabel*>()) texts += label->text();
     about.accept();
   });
   Trigger("about");
   EXPECT_EQ(caption, QStringLiteral("About Velmor"));
+  EXPECT_TRUE(texts.contains(QStringLiteral("GNU General Public License")));
+}
+
+TEST_F(MainWindowTest, UprightPhotosSettingSwitchesTheKitAndIsKept) {
+  QAction* upright = window->Action("autoOrient");
+  ASSERT_TRUE(upright->isCheckable());
+  for (bool on : {false, true}) {
+    if (upright->isChecked() != on) upright->trigger();
+    EXPECT_EQ(AutoOrient(), on);
+    CvantacorDlg next(services);
+    EXPECT_EQ(next.Action("autoOrient")->isChecked(), on);
+  }
+}
+
+TEST(CommandLineFilesTest, RelativePathsAreTakenFromTheCurrentFolder) {
+  const std::string here = QDir::currentPath().toStdString();
+  EXPECT_EQ(CvantacorApp::AbsolutePaths({"a.jpg", "sub/../b.png", "/pictures/c.tif"}),
+            (std::vector<std::string>{here + "/a.jpg", here + "/b.png", "/pictures/c.tif"}));
 }
 
 TEST(SplashTest, FirstKeyOrClickClosesItAndIsSwallowed) {
