@@ -41,6 +41,7 @@
 #include "gui/ImageConversion.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
+#include "gui/wizards/CWizFAContener.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
 
@@ -120,6 +121,7 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("sendBack"),
           QStringLiteral("deleteSelected"),
           QStringLiteral("deleteAll"),
+          QStringLiteral("tableWizard"),
           QStringLiteral("chooseFolder"),
           QStringLiteral("thumbnailOptions"),
           QStringLiteral("makeThumbnails"),
@@ -175,6 +177,9 @@ void CvantacorDlg::CreateActions() {
   MakeAction(QStringLiteral("deleteAll"), QStringLiteral("Delete All\t Shift+Del"), Icon("delete-all"),
              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &CvantacorDlg::DeleteAll)
       ->setToolTip(QStringLiteral("Delete All Images"));
+  MakeAction(QStringLiteral("tableWizard"), QStringLiteral("Table Based Wizard"), Icon("table-wizard"), {},
+             &CvantacorDlg::TableBasedWizard)
+      ->setToolTip(QStringLiteral("Table Based Photo Album Wizard"));
   MakeAction(QStringLiteral("chooseFolder"), QStringLiteral("Choose Destination Folder\tCtrl+D"),
              Icon("destination-folder"), QKeySequence(Qt::CTRL | Qt::Key_D), &CvantacorDlg::ChooseDestinationFolder);
   MakeAction(QStringLiteral("thumbnailOptions"), QStringLiteral("Thumbnails Options\t Ctrl+T"),
@@ -209,6 +214,10 @@ void CvantacorDlg::CreateMenus() {
   list->addAction(Action(QStringLiteral("deleteSelected")));
   list->addAction(Action(QStringLiteral("deleteAll")));
 
+  QMenu* gallery = menuBar()->addMenu(QStringLiteral("Thumbnail Gallery"));
+  gallery->setObjectName(QStringLiteral("galleryMenu"));
+  gallery->addAction(Action(QStringLiteral("tableWizard")));
+
   QMenu* thumbnails = menuBar()->addMenu(QStringLiteral("Thumbnails"));
   for (const char* name : {"chooseFolder", "thumbnailOptions", "makeThumbnails"}) {
     thumbnails->addAction(Action(QLatin1String(name)));
@@ -237,6 +246,7 @@ void CvantacorDlg::CreateToolBar() {
   bar->addAction(Action(QStringLiteral("deleteSelected")));
   bar->addAction(Action(QStringLiteral("deleteAll")));
   bar->addSeparator();
+  bar->addAction(Action(QStringLiteral("tableWizard")));
   bar->addAction(Action(QStringLiteral("thumbnailOptions")));
   bar->addAction(Action(QStringLiteral("fileRenamer")));
 }
@@ -556,6 +566,19 @@ void CvantacorDlg::SaveWizardSettings() {
   const std::string path =
       services_.files.SaveFile("Save Wizard Settings", ChooserFilter(kWizardSettingsFilter), kWizardSettingsExtension);
   if (!path.empty()) wizardSettings_.SaveWizardSettings(path, services_.prompter);
+}
+
+// ---- Album wizards ----
+
+void CvantacorDlg::TableBasedWizard() {
+  const std::string& templatePath = tableWizard_.table.templatePath;
+  if (templatePath.empty()) {
+    engine_->ShowStartPage();
+  } else {
+    engine_->NavigatePreview(templatePath);
+  }
+  CWizFAContener wizard(tableWizard_, pictures_, *engine_, services_, {chooseTableTemplate_, openUrl_, browser_}, this);
+  wizard.exec();
 }
 
 // ---- Thumbnails ----

@@ -127,7 +127,8 @@ class CvantacorDlg : public QMainWindow {
   void OpenProject();
   void SaveProject();
 
-  // Wizard settings.
+  // Album wizards and their settings.
+  void TableBasedWizard();
   void OpenWizardSettings();
   void SaveWizardSettings();
 
@@ -155,6 +156,8 @@ class CvantacorDlg : public QMainWindow {
   CTSerialWizard wizardSettings_{simpleWizard_, tableWizard_, tagWizard_};
   bool showPreview_ = true;
   std::function<bool(const QUrl&)> openUrl_;
+  // Step 2's "From library" of the Table Based wizard.
+  std::function<bool(QWidget*)> chooseTableTemplate_;
 
   std::map<QString, QAction*> actions_;
   PictureListModel* model_ = nullptr;
