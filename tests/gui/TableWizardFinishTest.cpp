@@ -167,7 +167,7 @@ TEST_F(TableWizardFinishTest, WalkThroughAllStepsToAnAlbum) {
   Click(QWizard::NextButton);
 
   auto& step6 = Go<CWizFANavigation>(Step::Navigation);
-  QTest::mouseClick(step6.KindGroup()->button(static_cast<int>(NavigationKind::Picture)), Qt::LeftButton);
+  step6.KindGroup()->button(static_cast<int>(NavigationKind::Picture))->click();
   step6.LargePagesBox()->click();
   WhenModal<QMessageBox>([](QMessageBox& done) {
     for (QAbstractButton* button : done.buttons()) {

@@ -123,7 +123,7 @@ TEST_F(TableWizardTest, FoldersAreChosenIntoTheirEdits) {
             (std::vector<std::string>{"Choose Source Folder", "Choose destination Folder", "Choose Source Folder"}));
   EXPECT_EQ(folders.SourceFolderEdit()->text().toStdString(), dir.path() + "/pictures");
   EXPECT_EQ(Records().folders.destinationFolder, dir.path() + "/album");
-  QTest::mouseClick(Find<QRadioButton>(folders, "fromFolder"), Qt::LeftButton);
+  Find<QRadioButton>(folders, "fromFolder")->click();
   Click(QWizard::NextButton);
   EXPECT_EQ(Records().folders.sourceKind, SourceKind::Folder);
 }
@@ -167,7 +167,7 @@ TEST_F(TableWizardTest, TableLayoutReachesTheEngine) {
   EXPECT_EQ(Run().rows, 1);
   Type(step2.SpacingEdit(), "7");
   EXPECT_EQ(Run().cellSpacing, 7);
-  QTest::mouseClick(step2.VerticalGroup()->button(2), Qt::LeftButton);
+  step2.VerticalGroup()->button(2)->click();
   EXPECT_EQ(Run().verticalAlignWord, "bottom");
   colors.answers = {0x0000ff};
   step2.BorderColorButton()->click();
@@ -286,14 +286,14 @@ TEST_F(TableWizardTest, NamedWindowPassesItsNameOnlyOnItsClick) {
   auto& step5 = Go<CWizFALargeHtml>(Step::LargeHtml);
   EXPECT_FALSE(step5.WindowNameEdit()->isEnabled());
   QAbstractButton* named = step5.TargetGroup()->button(static_cast<int>(LinkTarget::TargetNamedWindow));
-  QTest::mouseClick(named, Qt::LeftButton);
+  named->click();
   EXPECT_TRUE(step5.WindowNameEdit()->isEnabled());
   EXPECT_EQ(Run().linkTarget, "LargePicture");
   Type(step5.WindowNameEdit(), "Viewer");
   EXPECT_EQ(Run().linkTarget, "LargePicture");
-  QTest::mouseClick(named, Qt::LeftButton);
+  named->click();
   EXPECT_EQ(Run().linkTarget, "Viewer");
-  QTest::mouseClick(step5.TargetGroup()->button(static_cast<int>(LinkTarget::TargetBlank)), Qt::LeftButton);
+  step5.TargetGroup()->button(static_cast<int>(LinkTarget::TargetBlank))->click();
   EXPECT_EQ(Run().linkTarget, "_blank");
   EXPECT_FALSE(step5.WindowNameEdit()->isEnabled());
   EXPECT_EQ(Records().largePage.windowName, "Viewer");
@@ -324,7 +324,7 @@ TEST_F(TableWizardTest, NavigationKindEnablesItsControls) {
 
     // Clicking the next kind enables its controls and reaches the engine.
     const Case& next = cases[(static_cast<int>(c.kind) + 1) % 3];
-    QTest::mouseClick(step6.KindGroup()->button(static_cast<int>(next.kind)), Qt::LeftButton);
+    step6.KindGroup()->button(static_cast<int>(next.kind))->click();
     expectEnabling(next);
     EXPECT_EQ(Run().navigationKind, next.kind);
     Close();

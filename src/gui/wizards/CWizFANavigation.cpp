@@ -64,7 +64,8 @@ CWizFANavigation::CWizFANavigation(NavigationSettings& navigation, LargePageSett
 QWidget* CWizFANavigation::MakeKindGroup() {
   auto* area = new QWidget(this);
   kind_ = new QButtonGroup(area);
-  auto* layout = new QHBoxLayout(area);
+  // One under the other, so that the page is no wider than the others.
+  auto* layout = new QVBoxLayout(area);
   layout->setContentsMargins(0, 0, 0, 0);
   const QStringList kinds = {tr("Make album without navigation"), tr("Use text based navigation"),
                              tr("use picture based navigation")};
@@ -74,7 +75,6 @@ QWidget* CWizFANavigation::MakeKindGroup() {
     kind_->addButton(radio, id);
     layout->addWidget(radio);
   }
-  layout->addStretch();
   withoutNavigation_ = static_cast<QRadioButton*>(kind_->button(0));
   connect(kind_, &QButtonGroup::idClicked, this, &CWizFANavigation::KindClicked);
   return area;
