@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -19,6 +18,7 @@
 #include "core/Prompter.h"
 #include "gui/CTRenamerDialog.h"
 #include "gui/ColorChooser.h"
+#include "gui/ColorSwatch.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
 #include "gui/ImageConversion.h"
@@ -239,14 +239,7 @@ void CTOptionDialog::EnableQuality() {
   }
 }
 
-void CTOptionDialog::DrawSwatch() {
-  QPixmap swatch(50, 10);
-  swatch.fill(ToQColor(options_.borderColor));
-  QPainter painter(&swatch);
-  painter.setPen(Qt::black);
-  painter.drawRect(0, 0, 49, 9);
-  swatch_->setPixmap(swatch);
-}
+void CTOptionDialog::DrawSwatch() { swatch_->setPixmap(ColorSwatch(options_.borderColor)); }
 
 void CTOptionDialog::UpdateOptionsPreview() {
   previewPicture_ = ToQImage(velmor::UpdateOptionsPreview(options_, pictures_));

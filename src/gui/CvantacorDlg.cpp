@@ -45,10 +45,12 @@
 #include "gui/ImageConversion.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
+#include "gui/wizards/CWizFAContener.h"
 #include "imaging/ImageOrientation.h"
 #include "library/LibrarySeeding.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
+#include "wizards/LibraryChoice.h"
 
 namespace velmor {
 namespace {
@@ -126,6 +128,7 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("sendBack"),
           QStringLiteral("deleteSelected"),
           QStringLiteral("deleteAll"),
+          QStringLiteral("tableWizard"),
           QStringLiteral("chooseFolder"),
           QStringLiteral("thumbnailOptions"),
           QStringLiteral("makeThumbnails"),
@@ -184,6 +187,9 @@ void CvantacorDlg::CreateActions() {
   MakeAction(QStringLiteral("deleteAll"), QStringLiteral("Delete All\t Shift+Del"), Icon("delete-all"),
              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &CvantacorDlg::DeleteAll)
       ->setToolTip(QStringLiteral("Delete All Images"));
+  MakeAction(QStringLiteral("tableWizard"), QStringLiteral("Table Based Wizard"), Icon("table-wizard"), {},
+             &CvantacorDlg::TableBasedWizard)
+      ->setToolTip(QStringLiteral("Table Based Photo Album Wizard"));
   MakeAction(QStringLiteral("chooseFolder"), QStringLiteral("Choose Destination Folder\tCtrl+D"),
              Icon("destination-folder"), QKeySequence(Qt::CTRL | Qt::Key_D), &CvantacorDlg::ChooseDestinationFolder);
   MakeAction(QStringLiteral("thumbnailOptions"), QStringLiteral("Thumbnails Options\t Ctrl+T"),
@@ -229,6 +235,10 @@ void CvantacorDlg::CreateMenus() {
   list->addAction(Action(QStringLiteral("deleteSelected")));
   list->addAction(Action(QStringLiteral("deleteAll")));
 
+  QMenu* gallery = menuBar()->addMenu(QStringLiteral("Thumbnail Gallery"));
+  gallery->setObjectName(QStringLiteral("galleryMenu"));
+  gallery->addAction(Action(QStringLiteral("tableWizard")));
+
   QMenu* thumbnails = menuBar()->addMenu(QStringLiteral("Thumbnails"));
   for (const char* name : {"chooseFolder", "thumbnailOptions", "makeThumbnails"}) {
     thumbnails->addAction(Action(QLatin1String(name)));
@@ -263,6 +273,7 @@ void CvantacorDlg::CreateToolBar() {
   bar->addAction(Action(QStringLiteral("deleteSelected")));
   bar->addAction(Action(QStringLiteral("deleteAll")));
   bar->addSeparator();
+  bar->addAction(Action(QStringLiteral("tableWizard")));
   bar->addAction(Action(QStringLiteral("thumbnailOptions")));
   bar->addAction(Action(QStringLiteral("fileRenamer")));
   bar->addSeparator();
@@ -589,6 +600,19 @@ void CvantacorDlg::SaveWizardSettings() {
   if (!path.empty()) wizardSettings_.SaveWizardSettings(path, services_.prompter);
 }
 
+// ---- Album wizards ----
+
+void CvantacorDlg::TableBasedWizard() {
+  const std::string& templatePath = tableWizard_.table.templatePath;
+  if (templatePath.empty()) {
+    engine_->ShowStartPage();
+  } else {
+    engine_->NavigatePreview(templatePath);
+  }
+  CWizFAContener wizard(tableWizard_, pictures_, *engine_, services_, {[this](QWidget* parent) { return ChooseLibraryTemplateFor(parent, kWizardKindTable); }, openUrl_, browser_}, this);
+  wizard.exec();
+}
+
 // ---- Thumbnails ----
 
 void CvantacorDlg::ChooseDestinationFolder() {
@@ -614,6 +638,10 @@ void CvantacorDlg::MakeThumbnails() {
 }
 
 // ---- Template library ----
+
+bool CvantacorDlg::ChooseLibraryTemplateFor(QWidget* parent, const char* wizardKind) {
+  return CTLibrary::ChooseTemplate(parent, library_, services_, wizardKind, tableWizard_, simpleWizard_, *engine_);
+}
 
 void CvantacorDlg::OpenLibrary() {
   std::string error;

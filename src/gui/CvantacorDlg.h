@@ -130,7 +130,8 @@ class CvantacorDlg : public QMainWindow {
   void OpenProject();
   void SaveProject();
 
-  // Wizard settings.
+  // Album wizards and their settings.
+  void TableBasedWizard();
   void OpenWizardSettings();
   void SaveWizardSettings();
 
@@ -141,6 +142,8 @@ class CvantacorDlg : public QMainWindow {
 
   // Template library.
   void OpenLibrary();
+  // The library dialog in choosing mode for a wizard's "From library" ("table" or "easy").
+  bool ChooseLibraryTemplateFor(QWidget* parent, const char* wizardKind);
   void AddTemplate();
   void RemoveTemplate();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
@@ -75,6 +76,13 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& matches, const std::fu
     act(modal);
   });
   timer->start();
+}
+
+void ChooseItem(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  ASSERT_GE(index, 0) << text.toStdString();
+  box->setCurrentIndex(index);
+  box->activated(index);
 }
 
 std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int width, int height, PixelColor color) {

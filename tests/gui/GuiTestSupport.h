@@ -18,6 +18,7 @@
 #include "gui/GuiServices.h"
 #include "imaging/CxImage.h"
 
+class QComboBox;
 class QToolButton;
 
 namespace velmor::test {
@@ -55,6 +56,9 @@ void WhenModal(std::function<void(Dialog&)> act) {
   WhenModalWidget([](QWidget* widget) { return qobject_cast<Dialog*>(widget) != nullptr; },
                   [act](QWidget* widget) { act(*qobject_cast<Dialog*>(widget)); });
 }
+
+// Picks the item `text` of a drop-down as the user does from its list.
+void ChooseItem(QComboBox* box, const QString& text);
 
 // A picture file of `width` x `height` in one colour, in the format its name says.
 std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int width, int height, PixelColor color);
