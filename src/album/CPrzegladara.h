@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ struct LargePageRun {
   bool targetAllowsUp = false;  // the links open in the same window; picture links also need upImagePath
 };
 
+// What the last run wrote: thumbnails and large pictures, album pages and large pages.
+struct RunTally {
+  int picturesWritten = 0;
+  int pagesWritten = 0;
+};
+
 // The messages of the tag language and the tag run.
 inline constexpr const char* kMissingLinkEndMessage = " Error on page,  '>' expected";
 inline constexpr const char* kNoTagsMessage = "No tags found";
@@ -70,7 +77,9 @@ class CPrzegladara {
   // ---- Framework -------------------------------------------------------------------------
   void SetDefaults();
   // The job control that the next runs report progress and failures to and stop on; null
-  // (the default) for none.
+  // (the default) for none. A run reports each page as an item, a page that cannot be
+  // written as a failure, and stops between items once the job is cancelled (returning
+  // false without a message).
   void SetJob(JobControl* job) { job_ = job; }
   JobControl* Job() const { return job_; }
   // Fills templateLines from the file, without line breaks or empty lines; an unreadable file
@@ -179,11 +188,31 @@ class CPrzegladara {
   std::vector<std::string> thumbnailNames;   // file names in album order; entry k is picture k
   std::vector<std::string> pageNames;        // entry k is album page k
   std::vector<std::string> largePageTemplates;
+  RunTally lastRun;
 
  private:
+  // The job's count of items done and of failures at one moment of a run.
+  struct JobMark {
+    int done = 0;
+    size_t failures = 0;
+  };
+
   // Tells a message that ends a run; returns false for the run to return.
   bool Refuse(const char* message);
   bool SourceAccepted(const PictureSource& source);
+
+  // ---- Job control of a run (RunJob.cpp) ----
+  // True once the run's job control asks the run to stop.
+  bool Cancelled() const;
+  JobMark MarkJob() const;
+  // The pictures written since `mark`: the items done then less those that failed.
+  int ItemsWrittenSince(const JobMark& mark) const;
+  // Writes the pages called `names` as items of the job, `writePage(i)` writing page i;
+  // false when the job was cancelled before the last one.
+  bool WriteRunPages(const std::vector<std::string>& names, const std::function<void(size_t)>& writePage);
+  // Counts a page written to `path`, or reports to the job that it could not be written.
+  void ReportPage(const std::string& path, bool written);
+  std::vector<std::string> LargePageNames() const;
 
   // The run's columns and rows, below 1 taken as 1 so that no page count divides by zero.
   int LayoutColumns() const;

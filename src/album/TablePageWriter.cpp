@@ -130,7 +130,8 @@ void CPrzegladara::WriteAlbumPage(int page, int pageCount, const std::string& de
   SplitAtTag(kAlbumTag);
   if (TemplateHasTag(kAlbumTitleTag)) ReplaceAlbumTitle(runSettings.albumTitle);
   BuildTableLines(page, pageCount, largePictures);
-  WritePageFile(JoinPath(destination, pageNames[page]));
+  const std::string path = JoinPath(destination, pageNames[page]);
+  ReportPage(path, WritePageFile(path));
 }
 
 }  // namespace velmor

@@ -35,7 +35,8 @@ void PrintUsage(std::FILE* stream) {
   std::fputs(
       "\n"
       "Run 'velmor-cli <command> --help' for the options of a command.\n"
-      "Exit status: 0 done, 1 the job reported a failure, 2 the command line was not understood.\n",
+      "Exit status: 0 done, 1 the job reported a failure, 2 the command line was not understood,\n"
+      "130 Ctrl+C stopped the job.\n",
       stream);
 }
 
