@@ -11,12 +11,15 @@
 
 namespace velmor {
 
-std::vector<FolderEntry> ListFolder(const std::string& folder) {
+std::vector<FolderEntry> ListFolder(const std::string& folder, ListingScope scope) {
   std::vector<FolderEntry> entries;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code typeError;
-    entries.push_back({it->path().filename().string(), it->is_directory(typeError)});
+    const std::filesystem::file_type type = it->status(typeError).type();
+    const bool isFolder = type == std::filesystem::file_type::directory;
+    if (scope == ListingScope::FilesAndFolders && !isFolder && type != std::filesystem::file_type::regular) continue;
+    entries.push_back({it->path().filename().string(), isFolder, it->is_symlink(typeError)});
   }
   std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
     std::string lowerA = LowerCase(a.name), lowerB = LowerCase(b.name);

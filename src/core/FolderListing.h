@@ -6,13 +6,22 @@ namespace velmor {
 
 struct FolderEntry {
   std::string name;
-  bool isFolder = false;
+  bool isFolder = false;  // a folder, or a link to one
+  bool isLink = false;    // the entry itself is a symbolic link
+};
+
+enum class ListingScope {
+  // Regular files and folders, also through links. FIFOs, sockets, devices and dangling
+  // links are passed over: nothing that reads the listing can block on them.
+  FilesAndFolders,
+  // Every entry, as emptying a folder needs.
+  Everything,
 };
 
 // The entries of a folder ("." and ".." left out), sorted by name without regard to case
 // (ties by the exact bytes, so the order is always the same). Empty when the folder cannot
 // be read.
-std::vector<FolderEntry> ListFolder(const std::string& folder);
+std::vector<FolderEntry> ListFolder(const std::string& folder, ListingScope scope = ListingScope::FilesAndFolders);
 
 // True when a file or folder exists at `path` (a dangling link counts as existing).
 bool PathExists(const std::string& path);

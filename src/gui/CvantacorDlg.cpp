@@ -24,12 +24,15 @@
 
 #include "album/CPrzegladara.h"
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/Prompter.h"
 #include "gui/AboutBox.h"
 #include "gui/BusyScope.h"
+#include "gui/CTAddTemplate.h"
 #include "gui/CTBrightness.h"
 #include "gui/CTColorize.h"
 #include "gui/CTFindReplace.h"
+#include "gui/CTLibrary.h"
 #include "gui/CTOptionDialog.h"
 #include "gui/CTPreview.h"
 #include "gui/CTProgressDialog.h"
@@ -41,6 +44,7 @@
 #include "gui/ImageConversion.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
+#include "library/LibrarySeeding.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
 
@@ -59,6 +63,7 @@ QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLa
 CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
+      library_(DataFolder()),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("CvantacorDlg"));
   setWindowTitle(QStringLiteral("Brenwick Velmor"));
@@ -92,6 +97,7 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
   browser_ = new WebPreviewBrowser(this);
   engine_ = std::make_unique<CPrzegladara>(services_.prompter, browser_);
   engine_->ShowStartPage();
+  OpenLibrary();
 
   RefreshPreview();
   resize(860, 600);
@@ -125,6 +131,8 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("makeThumbnails"),
           QStringLiteral("fileRenamer"),
           QStringLiteral("findReplace"),
+          QStringLiteral("addTemplate"),
+          QStringLiteral("removeTemplate"),
           QStringLiteral("about"),
           QStringLiteral("help")};
 }
@@ -187,6 +195,12 @@ void CvantacorDlg::CreateActions() {
       ->setToolTip(QStringLiteral("File Renamer"));
   MakeAction(QStringLiteral("findReplace"), QStringLiteral("Find and Replace"), Icon("find-replace"), {},
              &CvantacorDlg::FindAndReplace);
+  MakeAction(QStringLiteral("addTemplate"), QStringLiteral("Add Template"), Icon("add-template"), {},
+             &CvantacorDlg::AddTemplate)
+      ->setToolTip(QStringLiteral("Add Template"));
+  MakeAction(QStringLiteral("removeTemplate"), QStringLiteral("Remove Template"), Icon("remove-template"), {},
+             &CvantacorDlg::RemoveTemplate)
+      ->setToolTip(QStringLiteral("Remove Template"));
   MakeAction(QStringLiteral("about"), QStringLiteral("About"), Icon("about"), {}, &CvantacorDlg::About);
   MakeAction(QStringLiteral("help"), QStringLiteral("Help\t F1"), Icon("help"), QKeySequence(Qt::Key_F1),
              &CvantacorDlg::Help);
@@ -218,6 +232,10 @@ void CvantacorDlg::CreateMenus() {
   tools->addAction(Action(QStringLiteral("fileRenamer")));
   tools->addAction(Action(QStringLiteral("findReplace")));
 
+  QMenu* library = menuBar()->addMenu(QStringLiteral("Template Library"));
+  library->addAction(Action(QStringLiteral("addTemplate")));
+  library->addAction(Action(QStringLiteral("removeTemplate")));
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   help->addAction(Action(QStringLiteral("about")));
   help->addSeparator();
@@ -239,6 +257,9 @@ void CvantacorDlg::CreateToolBar() {
   bar->addSeparator();
   bar->addAction(Action(QStringLiteral("thumbnailOptions")));
   bar->addAction(Action(QStringLiteral("fileRenamer")));
+  bar->addSeparator();
+  bar->addAction(Action(QStringLiteral("addTemplate")));
+  bar->addAction(Action(QStringLiteral("removeTemplate")));
 }
 
 QToolButton* CvantacorDlg::MakeButton(const QString& name, const QString& icon, const QString& tooltip,
@@ -568,18 +589,37 @@ void CvantacorDlg::ChooseDestinationFolder() {
 void CvantacorDlg::ShowThumbnailOptions() { optionDialog_->exec(); }
 
 void CvantacorDlg::MakeThumbnails() {
-  // The wait cursor and the bar appear with the first picture, after the checks.
+  // The wait cursor and the bar (one step per picture) appear once the batch is planned.
   std::optional<BusyScope> busy;
-  const BatchProgress progress = [this, &busy](int index, int count) {
+  JobControl job([this, &busy](const JobProgress& progress) {
     if (!busy) {
       busy.emplace();
-      progress_->ShowOver(this, count - 1);
+      progress_->ShowOver(this, progress.total - 1);
     }
-    progress_->SetPosition(index);
+    progress_->SetPosition(std::min(progress.done, progress.total - 1));
     BusyScope::KeepPainting();
-  };
-  velmor::MakeThumbnails(pictures_, thumbnailOptions_, thumbnailFolder_, services_.prompter, progress);
+  });
+  velmor::MakeThumbnails(pictures_, thumbnailOptions_, thumbnailFolder_, services_.prompter, job);
   progress_->hide();
+}
+
+// ---- Template library ----
+
+void CvantacorDlg::OpenLibrary() {
+  std::string error;
+  if (!OpenTemplateLibrary(library_, ProgramFolder() + "templates/", error)) {
+    services_.prompter.tell("The template library could not be opened: " + error, "", PromptIcon::Error);
+  }
+}
+
+void CvantacorDlg::AddTemplate() {
+  CTAddTemplate dialog(library_, services_, *engine_, *browser_, this);
+  dialog.exec();
+}
+
+void CvantacorDlg::RemoveTemplate() {
+  CTLibrary dialog(library_, services_, nullptr, this);
+  dialog.exec();
 }
 
 // ---- Tools and help ----

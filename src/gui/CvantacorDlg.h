@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "album/WizardRecords.h"
+#include "library/CTTempLibrary.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureActions.h"
 #include "pictures/PictureList.h"
@@ -36,8 +37,8 @@ struct GuiServices;
 
 // "Brenwick Velmor": the main window. It owns the picture list and every long-lived setting
 // (thumbnail options and folder, the adjustment dialogs, the file renamer's pattern, the find
-// and replace dialog, the wizards' records, the album engine and its browser view), so that
-// they last for the whole run.
+// and replace dialog, the wizards' records, the album engine and its browser view, the
+// template library's index), so that they last for the whole run.
 // Every command is a QAction named after it (see ActionNames), reachable from the menus, the
 // keyboard and the toolbar.
 class CvantacorDlg : public QMainWindow {
@@ -66,6 +67,8 @@ class CvantacorDlg : public QMainWindow {
   SimpleWizardRecords& SimpleWizard() { return simpleWizard_; }
   TableWizardRecords& TableWizard() { return tableWizard_; }
   TagWizardRecords& TagWizard() { return tagWizard_; }
+  // The template library of the data folder, seeded with the bundled templates on first start.
+  CTTempLibrary& Library() { return library_; }
   CTBrightness& BrightnessDialog() const { return *brightness_; }
   CTColorize& ColorizeDialog() const { return *colorize_; }
   CTProgressDialog& ProgressDialog() const { return *progress_; }
@@ -136,6 +139,11 @@ class CvantacorDlg : public QMainWindow {
   void ShowThumbnailOptions();
   void MakeThumbnails();
 
+  // Template library.
+  void OpenLibrary();
+  void AddTemplate();
+  void RemoveTemplate();
+
   // Tools, help and leaving.
   void Exit();
   void FileRenamer();
@@ -153,6 +161,7 @@ class CvantacorDlg : public QMainWindow {
   TableWizardRecords tableWizard_;
   TagWizardRecords tagWizard_;
   CTSerialWizard wizardSettings_{simpleWizard_, tableWizard_, tagWizard_};
+  CTTempLibrary library_;
   bool showPreview_ = true;
   std::function<bool(const QUrl&)> openUrl_;
 

@@ -50,7 +50,9 @@ void ApplyAdjustments(CxImage& image, const Adjustments& adjustments) {
   if (!image.IsValid()) return;
   const Point& light = adjustments.brightnessContrast;
   if (light.x != 0 || light.y != 0) image.Light(light.x, light.y);
-  if (adjustments.rotation != 0) image.Rotate(static_cast<float>(adjustments.rotation));
+  // The stored rotation counts clockwise turns, as the picture is seen; the kit's positive
+  // angles turn counter-clockwise.
+  if (adjustments.rotation != 0) image.Rotate(-static_cast<float>(adjustments.rotation));
   const Point& colorize = adjustments.colorization;
   if (colorize.x != -1) image.Colorize(static_cast<uint8_t>(colorize.x), static_cast<uint8_t>(colorize.y));
   if (adjustments.repairFlag) image.Repair(0.25f, 1, 0);

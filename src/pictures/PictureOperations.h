@@ -17,7 +17,7 @@ int FormatOfFileName(const std::string& name);
 // applied to a fresh copy whenever the picture is shown or written.
 struct Adjustments {
   Point brightnessContrast{0, 0};  // x: brightness, y: contrast, each -100 to 100
-  int32_t rotation = 0;            // degrees, a multiple of 90 from -270 to 270
+  int32_t rotation = 0;            // degrees clockwise, a multiple of 90 from -270 to 270
   Point colorization{-1, -1};      // x: hue, y: saturation, 0 to 255; hue -1: not colorized
   bool repairFlag = false;
   bool sharpenFlag = false;

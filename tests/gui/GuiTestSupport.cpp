@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <cstdlib>
 
 #include "gui/CTPreview.h"
 #include "pictures/PictureOperations.h"
@@ -94,6 +95,8 @@ std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int w
 }
 
 void MainWindowFixture::SetUp() {
+  // Each window gets a template library of its own, seeded afresh.
+  setenv("VELMOR_DATA_DIR", dir.file("data").c_str(), 1);
   window = std::make_unique<CvantacorDlg>(services);
   window->SetUrlOpener([this](const QUrl& url) {
     openedUrls.push_back(url);

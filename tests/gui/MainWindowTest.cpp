@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
     titles.push_back(action->text());
     menus[action->text()] = action->menu();
   }
-  EXPECT_EQ(titles, (std::vector<QString>{"File", "Picture List", "Thumbnails", "Tools", "Help"}));
+  EXPECT_EQ(titles, (std::vector<QString>{"File", "Picture List", "Thumbnails", "Tools", "Template Library", "Help"}));
   EXPECT_EQ(
       MenuTexts(menus["File"]),
       (std::vector<QString>{"Add P&ictures\t Ctrl+I", "&Open Project\t Ctrl+O", "&Save Project as ...\t Ctrl+S", "-",
@@ -50,6 +50,7 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
             (std::vector<QString>{"Choose Destination Folder\tCtrl+D", "Thumbnails Options\t Ctrl+T",
                                   "Make Thumbnails\t Ctrl+M"}));
   EXPECT_EQ(MenuTexts(menus["Tools"]), (std::vector<QString>{"File Renamer", "Find and Replace"}));
+  EXPECT_EQ(MenuTexts(menus["Template Library"]), (std::vector<QString>{"Add Template", "Remove Template"}));
   EXPECT_EQ(MenuTexts(menus["Help"]), (std::vector<QString>{"About", "-", "Help\t F1"}));
 
   const std::map<QString, QKeySequence> keys = {
@@ -69,7 +70,8 @@ TEST_F(MainWindowTest, ToolbarAndButtonsCarryTheirTooltips) {
     tips.push_back(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
   }
   EXPECT_EQ(tips, (std::vector<QString>{"Add Pictures", "Open Project", "Save Project", "-", "Delete Selected Images",
-                                        "Delete All Images", "-", "Thumbnail Maker", "File Renamer"}));
+                                        "Delete All Images", "-", "Thumbnail Maker", "File Renamer", "-",
+                                        "Add Template", "Remove Template"}));
 
   const std::map<const char*, QString> buttons = {{"buttonBrightness", "Brightness and Contrast"},
                                                   {"buttonRotateCw", "Rotate 90 CW"},
