@@ -44,9 +44,12 @@
 #include "gui/ImageConversion.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
+#include "gui/wizards/CTEasyContener.h"
+#include "gui/wizards/CTTagWizContener.h"
 #include "library/LibrarySeeding.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
+#include "wizards/LibraryChoice.h"
 
 namespace velmor {
 namespace {
@@ -126,6 +129,8 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("sendBack"),
           QStringLiteral("deleteSelected"),
           QStringLiteral("deleteAll"),
+          QStringLiteral("simpleWizard"),
+          QStringLiteral("tagWizard"),
           QStringLiteral("chooseFolder"),
           QStringLiteral("thumbnailOptions"),
           QStringLiteral("makeThumbnails"),
@@ -183,6 +188,11 @@ void CvantacorDlg::CreateActions() {
   MakeAction(QStringLiteral("deleteAll"), QStringLiteral("Delete All\t Shift+Del"), Icon("delete-all"),
              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &CvantacorDlg::DeleteAll)
       ->setToolTip(QStringLiteral("Delete All Images"));
+  MakeAction(QStringLiteral("simpleWizard"), tr("Simple Wizard"), Icon("wizard-simple"), {},
+             &CvantacorDlg::OpenSimpleWizard)
+      ->setToolTip(tr("Simple Photo Album Wizard"));
+  MakeAction(QStringLiteral("tagWizard"), tr("Tag Based Wizard"), Icon("wizard-tag"), {}, &CvantacorDlg::OpenTagWizard)
+      ->setToolTip(tr("Tag Based Photo Album Wizard"));
   MakeAction(QStringLiteral("chooseFolder"), QStringLiteral("Choose Destination Folder\tCtrl+D"),
              Icon("destination-folder"), QKeySequence(Qt::CTRL | Qt::Key_D), &CvantacorDlg::ChooseDestinationFolder);
   MakeAction(QStringLiteral("thumbnailOptions"), QStringLiteral("Thumbnails Options\t Ctrl+T"),
@@ -223,6 +233,10 @@ void CvantacorDlg::CreateMenus() {
   list->addAction(Action(QStringLiteral("deleteSelected")));
   list->addAction(Action(QStringLiteral("deleteAll")));
 
+  QMenu* gallery = menuBar()->addMenu(tr("Thumbnail Gallery"));
+  gallery->addAction(Action(QStringLiteral("simpleWizard")));
+  gallery->addAction(Action(QStringLiteral("tagWizard")));
+
   QMenu* thumbnails = menuBar()->addMenu(QStringLiteral("Thumbnails"));
   for (const char* name : {"chooseFolder", "thumbnailOptions", "makeThumbnails"}) {
     thumbnails->addAction(Action(QLatin1String(name)));
@@ -255,6 +269,8 @@ void CvantacorDlg::CreateToolBar() {
   bar->addAction(Action(QStringLiteral("deleteSelected")));
   bar->addAction(Action(QStringLiteral("deleteAll")));
   bar->addSeparator();
+  bar->addAction(Action(QStringLiteral("simpleWizard")));
+  bar->addAction(Action(QStringLiteral("tagWizard")));
   bar->addAction(Action(QStringLiteral("thumbnailOptions")));
   bar->addAction(Action(QStringLiteral("fileRenamer")));
   bar->addSeparator();
@@ -577,6 +593,35 @@ void CvantacorDlg::SaveWizardSettings() {
   const std::string path =
       services_.files.SaveFile("Save Wizard Settings", ChooserFilter(kWizardSettingsFilter), kWizardSettingsExtension);
   if (!path.empty()) wizardSettings_.SaveWizardSettings(path, services_.prompter);
+}
+
+// ---- Album wizards ----
+
+void CvantacorDlg::ShowWizardTemplate(const std::string& templatePath) {
+  if (templatePath.empty()) {
+    engine_->ShowStartPage();
+  } else {
+    engine_->NavigatePreview(templatePath);
+  }
+}
+
+WizardLinks CvantacorDlg::LinksForWizards(const char* wizardKind) {
+  auto chooseFromLibrary = [this, wizardKind](QWidget* parent) {
+    return CTLibrary::ChooseTemplate(parent, library_, services_, wizardKind, tableWizard_, simpleWizard_, *engine_);
+  };
+  return {chooseFromLibrary, openUrl_, browser_};
+}
+
+void CvantacorDlg::OpenSimpleWizard() {
+  ShowWizardTemplate(simpleWizard_.simple.templatePath);
+  CTEasyContener wizard(simpleWizard_, pictures_, *engine_, services_, LinksForWizards(kWizardKindEasy), this);
+  wizard.exec();
+}
+
+void CvantacorDlg::OpenTagWizard() {
+  ShowWizardTemplate(tagWizard_.tagTemplate.templatePath);
+  CTTagWizContener wizard(tagWizard_, pictures_, *engine_, services_, {{}, openUrl_, browser_}, this);
+  wizard.exec();
 }
 
 // ---- Thumbnails ----

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "album/WizardRecords.h"
+#include "gui/wizards/WizardLinks.h"
 #include "library/CTTempLibrary.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureActions.h"
@@ -133,6 +134,14 @@ class CvantacorDlg : public QMainWindow {
   // Wizard settings.
   void OpenWizardSettings();
   void SaveWizardSettings();
+
+  // Album wizards. Each opens with the engine's view on the wizard's template, or on the
+  // start page before a template was chosen.
+  void ShowWizardTemplate(const std::string& templatePath);
+  void OpenSimpleWizard();
+  void OpenTagWizard();
+  // The links of a wizard sheet that chooses templates from the library as `wizardKind`.
+  WizardLinks LinksForWizards(const char* wizardKind);
 
   // Thumbnails.
   void ChooseDestinationFolder();

@@ -37,7 +37,8 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
     titles.push_back(action->text());
     menus[action->text()] = action->menu();
   }
-  EXPECT_EQ(titles, (std::vector<QString>{"File", "Picture List", "Thumbnails", "Tools", "Template Library", "Help"}));
+  EXPECT_EQ(titles, (std::vector<QString>{"File", "Picture List", "Thumbnail Gallery", "Thumbnails", "Tools",
+                                          "Template Library", "Help"}));
   EXPECT_EQ(
       MenuTexts(menus["File"]),
       (std::vector<QString>{"Add P&ictures\t Ctrl+I", "&Open Project\t Ctrl+O", "&Save Project as ...\t Ctrl+S", "-",
@@ -46,6 +47,7 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
             (std::vector<QString>{"Send Top\t Ctrl+Alt+Arr Up", "Move Up \t Ctrl+Arr Up", "Move Down\t Ctrl+Arr Down",
                                   "Send Back \tCtrl+Alt+Arr Down", "-", "Delete Selected Pictures\t Del",
                                   "Delete All\t Shift+Del"}));
+  EXPECT_EQ(MenuTexts(menus["Thumbnail Gallery"]), (std::vector<QString>{"Simple Wizard", "Tag Based Wizard"}));
   EXPECT_EQ(MenuTexts(menus["Thumbnails"]),
             (std::vector<QString>{"Choose Destination Folder\tCtrl+D", "Thumbnails Options\t Ctrl+T",
                                   "Make Thumbnails\t Ctrl+M"}));
@@ -69,9 +71,10 @@ TEST_F(MainWindowTest, ToolbarAndButtonsCarryTheirTooltips) {
   for (QAction* action : window->findChild<QToolBar*>("toolBar")->actions()) {
     tips.push_back(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
   }
-  EXPECT_EQ(tips, (std::vector<QString>{"Add Pictures", "Open Project", "Save Project", "-", "Delete Selected Images",
-                                        "Delete All Images", "-", "Thumbnail Maker", "File Renamer", "-",
-                                        "Add Template", "Remove Template"}));
+  EXPECT_EQ(tips,
+            (std::vector<QString>{"Add Pictures", "Open Project", "Save Project", "-", "Delete Selected Images",
+                                  "Delete All Images", "-", "Simple Photo Album Wizard", "Tag Based Photo Album Wizard",
+                                  "Thumbnail Maker", "File Renamer", "-", "Add Template", "Remove Template"}));
 
   const std::map<const char*, QString> buttons = {{"buttonBrightness", "Brightness and Contrast"},
                                                   {"buttonRotateCw", "Rotate 90 CW"},

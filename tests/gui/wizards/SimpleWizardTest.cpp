@@ -6,11 +6,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QUrl>
+#include <cstdlib>
+
+#include "AlbumChecks.h"
 #include "GuiTestSupport.h"
 #include "album/CPrzegladara.h"
 #include "album/RecordingBrowser.h"
+#include "core/FolderListing.h"
+#include "gui/wizards/CTEasyContener.h"
 #include "gui/wizards/CTEasyWizFa.h"
+#include "library/CTTempLibrary.h"
+#include "library/LibrarySeeding.h"
 #include "pictures/PictureList.h"
+#include "wizards/LibraryChoice.h"
 
 namespace velmor::test {
 namespace {
@@ -170,6 +181,133 @@ TEST_F(SimpleWizardTest, TheTemplateComesOnlyFromTheLibrary) {
   // The preview page was rebuilt beside the new template and shown.
   ASSERT_FALSE(browser.navigations.empty());
   EXPECT_EQ(browser.navigations.back(), dir.file("Library/Light/tmpprv.htm"));
+}
+
+// The whole wizard, shown as the user sees it, over a library of the bundled templates in a
+// data folder of its own.
+class SimpleFinishTest : public SimpleWizardTest {
+ protected:
+  void SetUp() override {
+    setenv("VELMOR_DATA_DIR", dir.file("data").c_str(), 1);
+    std::string error;
+    ASSERT_TRUE(SeedLibraryIfEmpty(DataFolder(), ProgramFolder() + "templates/", error)) << error;
+    library = CTTempLibrary(DataFolder());
+    ASSERT_TRUE(library.LoadLibraryIndex(error)) << error;
+  }
+  void TearDown() override { unsetenv("VELMOR_DATA_DIR"); }
+
+  std::unique_ptr<CTEasyContener> OpenSheet() {
+    WizardLinks links{[this](QWidget*) {
+                        const int index = library.Find("Dark Gallery");
+                        return ChooseLibraryTemplate(library, index, kWizardKindEasy, "Summer", table, records, engine);
+                      },
+                      [this](const QUrl& url) {
+                        opened.push_back(url);
+                        return true;
+                      },
+                      nullptr};
+    auto sheet = std::make_unique<CTEasyContener>(records, pictures, engine, services, std::move(links), nullptr);
+    sheet->show();
+    return sheet;
+  }
+  // Clicks Finish; true when the wizard closed.
+  static bool Finish(CTEasyContener& sheet) {
+    sheet.button(QWizard::FinishButton)->click();
+    return !sheet.isVisible();
+  }
+  std::string Album(const std::string& name = {}) const { return dir.file("album/" + name); }
+  std::string PictureFolder(const std::vector<std::string>& names) const {
+    dir.write("holiday/notes.txt", "passed over\n");
+    for (const std::string& name : names) WriteSolidPicture(dir, "holiday/" + name, 120, 90, {30, 120, 200});
+    return dir.file("holiday");
+  }
+
+  CTTempLibrary library{""};  // the data folder is known in SetUp
+  TableWizardRecords table;
+  std::vector<QUrl> opened;
+};
+
+TEST_F(SimpleFinishTest, FinishChecksInTheWizardsOrderAndStaysOpen) {
+  struct Case {
+    std::function<void()> enter;  // added to what the cases before entered
+    const char* message;
+  };
+  const Case cases[] = {
+      {[] {}, "Select destination folder"},
+      {[&] { records.simple.destinationFolder = Album(); }, "Select Html template"},
+      {[&] { records.simple.templatePath = dir.write("tpl/template.htm", "<velmor_fa>\n"); }, "Image list is empty"},
+      {[&] {
+         records.simple.sourceKind = SourceKind::Folder;
+         records.simple.sourceFolder = dir.file("missing");
+       },
+       "Source folder doesn't exist"},
+  };
+  for (const Case& c : cases) {
+    c.enter();
+    prompter.messages.clear();
+    auto sheet = OpenSheet();
+    EXPECT_FALSE(Finish(*sheet)) << c.message;
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{c.message});
+    EXPECT_FALSE(PathExists(Album())) << c.message;
+  }
+}
+
+TEST_F(SimpleFinishTest, AFailedRunKeepsTheWizardOpenAndCopiesNoLibraryFiles) {
+  dir.write("notes/readme.txt", "no pictures here\n");
+  records.simple.sourceKind = SourceKind::Folder;
+  records.simple.sourceFolder = dir.file("notes");
+  records.simple.destinationFolder = Album();
+  auto sheet = OpenSheet();
+  sheet->findChild<QPushButton*>("fromLibrary")->click();
+  ASSERT_FALSE(records.simple.templatePath.empty());
+
+  EXPECT_FALSE(Finish(*sheet));
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Source folder doesn't contain any supported format"});
+  EXPECT_FALSE(PathExists(Album("style.css")));
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SimpleFinishTest, MakesAnAlbumFromALibraryTemplateWithLargePreviewAndOffersToOpenIt) {
+  // From a folder, so the empty picture list does not matter.
+  records.simple.sourceKind = SourceKind::Folder;
+  records.simple.sourceFolder = PictureFolder({"a.jpg", "b.jpg", "c.png", "d.jpg", "e.jpg"});
+  records.simple.destinationFolder = Album();
+  auto sheet = OpenSheet();
+  sheet->findChild<QPushButton*>("fromLibrary")->click();
+  sheet->findChild<QCheckBox*>("useLargePreview")->click();
+  sheet->findChild<QLineEdit*>("rows")->setText("1");
+  sheet->findChild<QLineEdit*>("columns")->setText("3");
+  WhenModalWidget([](QWidget* box) { return box->objectName() == "albumReady"; },
+                  [](QWidget* box) {
+                    auto* ready = qobject_cast<QMessageBox*>(box);
+                    EXPECT_EQ(ready->text(), QStringLiteral("The album is ready."));
+                    for (QAbstractButton* button : ready->buttons()) {
+                      if (button->text() == "Open album") button->click();
+                    }
+                  });
+
+  ASSERT_TRUE(Finish(*sheet)) << ::testing::PrintToString(prompter.Texts());
+  EXPECT_TRUE(prompter.messages.empty());
+  // The pages, and the library template's files but its template page.
+  EXPECT_EQ(FilesIn(Album()),
+            (std::vector<std::string>{"gallery-large.html", "gallery.html", "grain.png", "largepreview.html",
+                                      "page0.html", "page1.html", "preview.png", "style.css"}));
+  EXPECT_EQ(FilesIn(Album("images/thumbnails")).size(), 5u);
+  EXPECT_EQ(FilesIn(Album("images/nav")), (std::vector<std::string>{"next.gif", "prev.gif", "up.gif"}));
+  ASSERT_EQ(FilesIn(Album("images/largeimages")).size(), 5u);
+  EXPECT_EQ(FilesIn(Album("largepages")).size(), 5u + 6u);
+  EXPECT_TRUE(PathExists(Album("largepages/style.css")));
+  EXPECT_FALSE(PathExists(DataFolder() + "Library/Dark Gallery/tmpprv.htm"));
+
+  std::vector<std::string> pages = {Album("page0.html"), Album("page1.html")};
+  for (size_t i = 0; i < engine.largeImageNames.size(); ++i)
+    pages.push_back(Album("largepages/" + engine.LargePageName(i)));
+  for (const std::string& page : pages) {
+    ASSERT_TRUE(PathExists(page)) << page;
+    EXPECT_EQ(MissingLinks(page), std::vector<std::string>{}) << page;
+  }
+  EXPECT_NE(ReadText(Album("page0.html")).find("Summer"), std::string::npos);
+  EXPECT_EQ(opened, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(Album("page0.html")))});
 }
 
 }  // namespace
