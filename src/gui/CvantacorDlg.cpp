@@ -47,6 +47,8 @@
 #include "gui/WebPreviewBrowser.h"
 #include "gui/wizards/CWizFAContener.h"
 #include "imaging/ImageOrientation.h"
+#include "gui/wizards/CTEasyContener.h"
+#include "gui/wizards/CTTagWizContener.h"
 #include "library/LibrarySeeding.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
@@ -128,7 +130,9 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("sendBack"),
           QStringLiteral("deleteSelected"),
           QStringLiteral("deleteAll"),
+          QStringLiteral("simpleWizard"),
           QStringLiteral("tableWizard"),
+          QStringLiteral("tagWizard"),
           QStringLiteral("chooseFolder"),
           QStringLiteral("thumbnailOptions"),
           QStringLiteral("makeThumbnails"),
@@ -187,9 +191,14 @@ void CvantacorDlg::CreateActions() {
   MakeAction(QStringLiteral("deleteAll"), QStringLiteral("Delete All\t Shift+Del"), Icon("delete-all"),
              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &CvantacorDlg::DeleteAll)
       ->setToolTip(QStringLiteral("Delete All Images"));
+  MakeAction(QStringLiteral("simpleWizard"), tr("Simple Wizard"), Icon("wizard-simple"), {},
+             &CvantacorDlg::OpenSimpleWizard)
+      ->setToolTip(tr("Simple Photo Album Wizard"));
   MakeAction(QStringLiteral("tableWizard"), QStringLiteral("Table Based Wizard"), Icon("table-wizard"), {},
              &CvantacorDlg::TableBasedWizard)
       ->setToolTip(QStringLiteral("Table Based Photo Album Wizard"));
+  MakeAction(QStringLiteral("tagWizard"), tr("Tag Based Wizard"), Icon("wizard-tag"), {}, &CvantacorDlg::OpenTagWizard)
+      ->setToolTip(tr("Tag Based Photo Album Wizard"));
   MakeAction(QStringLiteral("chooseFolder"), QStringLiteral("Choose Destination Folder\tCtrl+D"),
              Icon("destination-folder"), QKeySequence(Qt::CTRL | Qt::Key_D), &CvantacorDlg::ChooseDestinationFolder);
   MakeAction(QStringLiteral("thumbnailOptions"), QStringLiteral("Thumbnails Options\t Ctrl+T"),
@@ -235,9 +244,9 @@ void CvantacorDlg::CreateMenus() {
   list->addAction(Action(QStringLiteral("deleteSelected")));
   list->addAction(Action(QStringLiteral("deleteAll")));
 
-  QMenu* gallery = menuBar()->addMenu(QStringLiteral("Thumbnail Gallery"));
+  QMenu* gallery = menuBar()->addMenu(tr("Thumbnail Gallery"));
   gallery->setObjectName(QStringLiteral("galleryMenu"));
-  gallery->addAction(Action(QStringLiteral("tableWizard")));
+  for (const char* name : {"simpleWizard", "tableWizard", "tagWizard"}) gallery->addAction(Action(QLatin1String(name)));
 
   QMenu* thumbnails = menuBar()->addMenu(QStringLiteral("Thumbnails"));
   for (const char* name : {"chooseFolder", "thumbnailOptions", "makeThumbnails"}) {
@@ -273,7 +282,7 @@ void CvantacorDlg::CreateToolBar() {
   bar->addAction(Action(QStringLiteral("deleteSelected")));
   bar->addAction(Action(QStringLiteral("deleteAll")));
   bar->addSeparator();
-  bar->addAction(Action(QStringLiteral("tableWizard")));
+  for (const char* name : {"simpleWizard", "tableWizard", "tagWizard"}) bar->addAction(Action(QLatin1String(name)));
   bar->addAction(Action(QStringLiteral("thumbnailOptions")));
   bar->addAction(Action(QStringLiteral("fileRenamer")));
   bar->addSeparator();
@@ -602,14 +611,36 @@ void CvantacorDlg::SaveWizardSettings() {
 
 // ---- Album wizards ----
 
-void CvantacorDlg::TableBasedWizard() {
-  const std::string& templatePath = tableWizard_.table.templatePath;
+void CvantacorDlg::ShowWizardTemplate(const std::string& templatePath) {
   if (templatePath.empty()) {
     engine_->ShowStartPage();
   } else {
     engine_->NavigatePreview(templatePath);
   }
-  CWizFAContener wizard(tableWizard_, pictures_, *engine_, services_, {[this](QWidget* parent) { return ChooseLibraryTemplateFor(parent, kWizardKindTable); }, openUrl_, browser_}, this);
+}
+
+WizardLinks CvantacorDlg::LinksForWizards(const char* wizardKind) {
+  auto chooseFromLibrary = [this, wizardKind](QWidget* parent) {
+    return CTLibrary::ChooseTemplate(parent, library_, services_, wizardKind, tableWizard_, simpleWizard_, *engine_);
+  };
+  return {chooseFromLibrary, openUrl_, browser_};
+}
+
+void CvantacorDlg::TableBasedWizard() {
+  ShowWizardTemplate(tableWizard_.table.templatePath);
+  CWizFAContener wizard(tableWizard_, pictures_, *engine_, services_, LinksForWizards(kWizardKindTable), this);
+  wizard.exec();
+}
+
+void CvantacorDlg::OpenSimpleWizard() {
+  ShowWizardTemplate(simpleWizard_.simple.templatePath);
+  CTEasyContener wizard(simpleWizard_, pictures_, *engine_, services_, LinksForWizards(kWizardKindEasy), this);
+  wizard.exec();
+}
+
+void CvantacorDlg::OpenTagWizard() {
+  ShowWizardTemplate(tagWizard_.tagTemplate.templatePath);
+  CTTagWizContener wizard(tagWizard_, pictures_, *engine_, services_, {{}, openUrl_, browser_}, this);
   wizard.exec();
 }
 
@@ -638,10 +669,6 @@ void CvantacorDlg::MakeThumbnails() {
 }
 
 // ---- Template library ----
-
-bool CvantacorDlg::ChooseLibraryTemplateFor(QWidget* parent, const char* wizardKind) {
-  return CTLibrary::ChooseTemplate(parent, library_, services_, wizardKind, tableWizard_, simpleWizard_, *engine_);
-}
 
 void CvantacorDlg::OpenLibrary() {
   std::string error;

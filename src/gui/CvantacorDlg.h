@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "album/WizardRecords.h"
+#include "gui/wizards/WizardLinks.h"
 #include "library/CTTempLibrary.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureActions.h"
@@ -135,6 +136,14 @@ class CvantacorDlg : public QMainWindow {
   void OpenWizardSettings();
   void SaveWizardSettings();
 
+  // Album wizards. Each opens with the engine's view on the wizard's template, or on the
+  // start page before a template was chosen.
+  void ShowWizardTemplate(const std::string& templatePath);
+  void OpenSimpleWizard();
+  void OpenTagWizard();
+  // The links of a wizard sheet that chooses templates from the library as `wizardKind`.
+  WizardLinks LinksForWizards(const char* wizardKind);
+
   // Thumbnails.
   void ChooseDestinationFolder();
   void ShowThumbnailOptions();
@@ -142,8 +151,6 @@ class CvantacorDlg : public QMainWindow {
 
   // Template library.
   void OpenLibrary();
-  // The library dialog in choosing mode for a wizard's "From library" ("table" or "easy").
-  bool ChooseLibraryTemplateFor(QWidget* parent, const char* wizardKind);
   void AddTemplate();
   void RemoveTemplate();
 

@@ -39,6 +39,12 @@ std::string ScriptedFileChooser::OpenFile(const std::string& caption, const std:
   return TakeFront(openFile);
 }
 
+std::string ScriptedFileChooser::OpenFileIn(const std::string& folder, const std::string& caption,
+                                            const std::string& filter) {
+  startFolders.push_back(folder);
+  return OpenFile(caption, filter);
+}
+
 std::string ScriptedFileChooser::SaveFile(const std::string& caption, const std::string& filter, const std::string&) {
   captions.push_back(caption);
   filters.push_back(filter);

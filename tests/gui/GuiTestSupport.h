@@ -28,6 +28,7 @@ class ScriptedFileChooser : public FileChooser {
  public:
   std::vector<std::string> OpenFiles(const std::string& caption, const std::string& filter) override;
   std::string OpenFile(const std::string& caption, const std::string& filter) override;
+  std::string OpenFileIn(const std::string& folder, const std::string& caption, const std::string& filter) override;
   std::string SaveFile(const std::string& caption, const std::string& filter,
                        const std::string& defaultSuffix) override;
   std::string ChooseFolder(const std::string& title) override;
@@ -38,6 +39,7 @@ class ScriptedFileChooser : public FileChooser {
   std::deque<std::string> folders;
   std::vector<std::string> captions;  // every chooser's caption or title, in order
   std::vector<std::string> filters;
+  std::vector<std::string> startFolders;  // of every OpenFileIn
 };
 
 class ScriptedColorChooser : public ColorChooser {

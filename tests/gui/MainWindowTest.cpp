@@ -51,7 +51,8 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
             (std::vector<QString>{"Send Top\t Ctrl+Alt+Arr Up", "Move Up \t Ctrl+Arr Up", "Move Down\t Ctrl+Arr Down",
                                   "Send Back \tCtrl+Alt+Arr Down", "-", "Delete Selected Pictures\t Del",
                                   "Delete All\t Shift+Del"}));
-  EXPECT_EQ(MenuTexts(menus["Thumbnail Gallery"]), (std::vector<QString>{"Table Based Wizard"}));
+  EXPECT_EQ(MenuTexts(menus["Thumbnail Gallery"]),
+            (std::vector<QString>{"Simple Wizard", "Table Based Wizard", "Tag Based Wizard"}));
   EXPECT_EQ(MenuTexts(menus["Thumbnails"]),
             (std::vector<QString>{"Choose Destination Folder\tCtrl+D", "Thumbnails Options\t Ctrl+T",
                                   "Make Thumbnails\t Ctrl+M"}));
@@ -77,8 +78,9 @@ TEST_F(MainWindowTest, ToolbarAndButtonsCarryTheirTooltips) {
     tips.push_back(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
   }
   EXPECT_EQ(tips, (std::vector<QString>{"Add Pictures", "Open Project", "Save Project", "-", "Delete Selected Images",
-                                        "Delete All Images", "-", "Table Based Photo Album Wizard", "Thumbnail Maker",
-                                        "File Renamer", "-", "Add Template", "Remove Template"}));
+                                        "Delete All Images", "-", "Simple Photo Album Wizard",
+                                        "Table Based Photo Album Wizard", "Tag Based Photo Album Wizard",
+                                        "Thumbnail Maker", "File Renamer", "-", "Add Template", "Remove Template"}));
 
   const std::map<const char*, QString> buttons = {{"buttonBrightness", "Brightness and Contrast"},
                                                   {"buttonRotateCw", "Rotate 90 CW"},

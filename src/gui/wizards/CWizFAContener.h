@@ -23,15 +23,7 @@ class CWizFAContener : public QWizard {
   Q_OBJECT
  public:
   // What the sheet needs from the main window besides the records and the engine.
-  struct Links {
-    // Opens the template library to choose a template (step 2's "From library").
-    std::function<bool(QWidget* parent)> chooseFromLibrary;
-    // Opens addresses in the user's browser ("Preview in Browser", the finished album);
-    // QDesktopServices when empty.
-    std::function<bool(const QUrl&)> openUrl;
-    // The engine's browser view, whose finished loads the preview panes capture.
-    QWebEngineView* view = nullptr;
-  };
+  using Links = WizardLinks;
 
   enum Step { Folders, TumbOpt, Preview, Pictures, LargeHtml, Navigation };
 
