@@ -17,9 +17,6 @@
 namespace velmor {
 namespace {
 
-// Below the program folder.
-constexpr const char* kTagExamplesFolder = "examples/tag";
-
 // The chosen template's folder once there is one, where its large page templates lie too;
 // before that the examples.
 std::string TemplateStartFolder(const std::string& templatePath) {
@@ -31,7 +28,7 @@ std::string TemplateStartFolder(const std::string& templatePath) {
 }  // namespace
 
 std::string TagExamplesFolder() {
-  const std::string examples = ProgramFolder() + kTagExamplesFolder;
+  const std::string examples = ExampleTemplatesFolder();
   return IsFolder(examples) ? examples : std::string();
 }
 
