@@ -5,7 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/PatternOptions.h"
 #include "cli/PictureSources.h"
-#include "cli/ProgressBar.h"
+#include "cli/TerminalJob.h"
 #include "cli/TerminalPrompter.h"
 #include "core/JobControl.h"
 #include "pictures/PictureList.h"
@@ -84,10 +84,10 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   int written;
   std::vector<ItemFailure> failures;
   {
-    ProgressBar bar(prompter, "Making thumbnails");
-    JobControl job([&](const JobProgress& progress) { bar.Show(progress.done, progress.total); });
-    written = MakeThumbnails(list, options, destination, prompter, job);
-    failures = job.Failures();
+    TerminalJob terminal(prompter, "Making thumbnails");
+    written = MakeThumbnails(list, options, destination, prompter, terminal.Control());
+    if (terminal.Interrupted()) return terminal.ReportInterrupted("pictures");
+    failures = terminal.Control().Failures();
   }
   if (written < 0) return kExitFailure;
   std::printf("%d thumbnail%s written to %s\n", written, written == 1 ? "" : "s", destination.c_str());

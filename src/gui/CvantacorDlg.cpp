@@ -21,7 +21,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 #include "album/CPrzegladara.h"
 #include "core/FolderListing.h"
@@ -36,13 +35,13 @@
 #include "gui/CTLibrary.h"
 #include "gui/CTOptionDialog.h"
 #include "gui/CTPreview.h"
-#include "gui/CTProgressDialog.h"
 #include "gui/CTRenamerDialog.h"
 #include "gui/FileChooser.h"
 #include "gui/FileFilter.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
 #include "gui/ImageConversion.h"
+#include "gui/JobRunner.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
 #include "gui/wizards/CWizFAContener.h"
@@ -75,7 +74,6 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
   setAcceptDrops(true);
 
   model_ = new PictureListModel(pictures_, this);
-  progress_ = new CTProgressDialog(this);
   brightness_ = new CTBrightness(
       this, {[this](int b, int c) { LivePreviewBrightness(b, c); }, [this] { RefreshPreview(); },
              [this] { return pictures_.Current() ? pictures_.Current()->brightnessContrast : Point{}; }});
@@ -654,18 +652,12 @@ void CvantacorDlg::ChooseDestinationFolder() {
 void CvantacorDlg::ShowThumbnailOptions() { optionDialog_->exec(); }
 
 void CvantacorDlg::MakeThumbnails() {
-  // The wait cursor and the bar (one step per picture) appear once the batch is planned.
-  std::optional<BusyScope> busy;
-  JobControl job([this, &busy](const JobProgress& progress) {
-    if (!busy) {
-      busy.emplace();
-      progress_->ShowOver(this, progress.total - 1);
-    }
-    progress_->SetPosition(std::min(progress.done, progress.total - 1));
-    BusyScope::KeepPainting();
+  std::vector<ItemFailure> failures;
+  RunJob(this, tr("Making thumbnails"), [this, &failures](JobControl& job) {
+    velmor::MakeThumbnails(pictures_, thumbnailOptions_, thumbnailFolder_, services_.prompter, job);
+    failures = job.Failures();
   });
-  velmor::MakeThumbnails(pictures_, thumbnailOptions_, thumbnailFolder_, services_.prompter, job);
-  progress_->hide();
+  TellFailures(services_.prompter, failures, "pictures could not be made");
 }
 
 // ---- Template library ----

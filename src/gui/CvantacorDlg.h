@@ -31,7 +31,6 @@ class CTColorize;
 class CTFindReplace;
 class CTOptionDialog;
 class CTPreview;
-class CTProgressDialog;
 class PictureListModel;
 class WebPreviewBrowser;
 struct GuiServices;
@@ -72,7 +71,6 @@ class CvantacorDlg : public QMainWindow {
   CTTempLibrary& Library() { return library_; }
   CTBrightness& BrightnessDialog() const { return *brightness_; }
   CTColorize& ColorizeDialog() const { return *colorize_; }
-  CTProgressDialog& ProgressDialog() const { return *progress_; }
 
   // Selects exactly the given rows, as a user's click would (the last one becomes current).
   void SelectRows(const std::vector<int>& rows);
@@ -184,7 +182,6 @@ class CvantacorDlg : public QMainWindow {
   QCheckBox* showPreviewBox_ = nullptr;
   QLabel* sizeLabel_ = nullptr;
   QLabel* statusLabel_ = nullptr;
-  CTProgressDialog* progress_ = nullptr;
   CTBrightness* brightness_ = nullptr;
   CTColorize* colorize_ = nullptr;
   CTOptionDialog* optionDialog_ = nullptr;
