@@ -79,7 +79,7 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
              [this] { return pictures_.Current() ? pictures_.Current()->brightnessContrast : Point{}; }});
   colorize_ = new CTColorize(this, {[this](int h, int s) { LivePreviewColorize(h, s); }, [this] { RefreshPreview(); },
                                     [this](int applyTo) {
-                                      ApplyOnScope(kActionColorizeReset, applyTo, {});
+                                      ApplyOnScope(AdjustmentAction::ColorizeReset, applyTo, {});
                                       RefreshPreview();
                                     }});
   optionDialog_ = new CTOptionDialog(thumbnailOptions_, pictures_, services_,
@@ -387,11 +387,11 @@ QWidget* CvantacorDlg::CreateActionButtons() {
   layout->addWidget(MakeButton(QStringLiteral("buttonColorize"), Icon("colorize"), QStringLiteral("Colorize"),
                                [this] { Colorize(); }));
   layout->addWidget(MakeButton(QStringLiteral("buttonRepair"), Icon("repair"), QStringLiteral("Repair"),
-                               [this] { ApplyToSelection(kActionRepair); }));
+                               [this] { ApplyToSelection(AdjustmentAction::Repair); }));
   layout->addWidget(MakeButton(QStringLiteral("buttonSharpen"), Icon("sharpen"), QStringLiteral("Sharpen"),
-                               [this] { ApplyToSelection(kActionSharpen); }));
+                               [this] { ApplyToSelection(AdjustmentAction::Sharpen); }));
   layout->addWidget(MakeButton(QStringLiteral("buttonBack"), Icon("back"), QStringLiteral("Back to orginal"),
-                               [this] { ApplyToSelection(kActionBack); }));
+                               [this] { ApplyToSelection(AdjustmentAction::Back); }));
   return group;
 }
 
@@ -520,7 +520,7 @@ void CvantacorDlg::ShowPreviewToggled(bool on) {
   RefreshPreview();
 }
 
-void CvantacorDlg::ApplyOnScope(const std::string& action, int applyTo, const ActionValues& values) {
+void CvantacorDlg::ApplyOnScope(AdjustmentAction action, int applyTo, const ActionValues& values) {
   if (applyTo == 1) {
     if (const auto status = velmor::ApplyToSelection(pictures_, action, SelectedRows(), values)) {
       statusLabel_->setText(ToQt(*status));
@@ -533,10 +533,10 @@ void CvantacorDlg::ApplyOnScope(const std::string& action, int applyTo, const Ac
 }
 
 void CvantacorDlg::BrightnessContrast() {
-  RunAdjustment(*brightness_, kActionBrightness, &ActionValues::brightness, &ActionValues::contrast);
+  RunAdjustment(*brightness_, AdjustmentAction::Brightness, &ActionValues::brightness, &ActionValues::contrast);
 }
 
-void CvantacorDlg::RunAdjustment(AdjustmentDialog& dialog, const std::string& action, int ActionValues::*first,
+void CvantacorDlg::RunAdjustment(AdjustmentDialog& dialog, AdjustmentAction action, int ActionValues::*first,
                                  int ActionValues::*second) {
   const PictureEntry* current = pictures_.Current();
   if (!current) return;
@@ -560,10 +560,10 @@ void CvantacorDlg::Rotate(int degrees) {
 }
 
 void CvantacorDlg::Colorize() {
-  RunAdjustment(*colorize_, kActionColorize, &ActionValues::hue, &ActionValues::saturation);
+  RunAdjustment(*colorize_, AdjustmentAction::Colorize, &ActionValues::hue, &ActionValues::saturation);
 }
 
-void CvantacorDlg::ApplyToSelection(const std::string& action) {
+void CvantacorDlg::ApplyToSelection(AdjustmentAction action) {
   if (const auto status = velmor::ApplyToSelection(pictures_, action, SelectedRows())) {
     statusLabel_->setText(ToQt(*status));
   }

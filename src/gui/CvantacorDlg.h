@@ -118,11 +118,11 @@ class CvantacorDlg : public QMainWindow {
   void BrightnessContrast();
   void Rotate(int degrees);
   void Colorize();
-  void ApplyToSelection(const std::string& action);
-  void ApplyOnScope(const std::string& action, int applyTo, const ActionValues& values);
+  void ApplyToSelection(AdjustmentAction action);
+  void ApplyOnScope(AdjustmentAction action, int applyTo, const ActionValues& values);
   // Opens `dialog` on the current picture's values named by `first` and `second`, and after
   // OK performs `action` with the chosen pair on the chosen scope.
-  void RunAdjustment(AdjustmentDialog& dialog, const std::string& action, int ActionValues::*first,
+  void RunAdjustment(AdjustmentDialog& dialog, AdjustmentAction action, int ActionValues::*first,
                      int ActionValues::*second);
 
   // Projects.
