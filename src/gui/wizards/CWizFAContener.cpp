@@ -4,19 +4,16 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QUrl>
 
 #include "album/CPrzegladara.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "core/Prompter.h"
-#include "gui/BusyScope.h"
-#include "gui/CTProgressDialog.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
+#include "gui/wizards/AlbumFinishWindow.h"
 #include "gui/wizards/CTBrowsePreview.h"
 #include "gui/wizards/CWizFAFolders.h"
 #include "gui/wizards/CWizFALargeHtml.h"
@@ -107,37 +104,10 @@ bool CWizFAContener::validateCurrentPage() {
   return QWizard::validateCurrentPage();
 }
 
-AlbumOutcome CWizFAContener::RunAlbum() {
-  // The run reports to the progress window and lets the windows paint between its items.
-  BusyScope busy;
-  CTProgressDialog progress(this);
-  JobControl job([&](const JobProgress& step) {
-    if (!progress.isVisible() || step.total > progress.Maximum()) progress.ShowOver(this, step.total);
-    progress.SetPosition(step.done);
-    BusyScope::KeepPainting();
-  });
-  return FinishTableAlbum(records_, {pictures_, engine_, services_.prompter, job, DataFolder()});
-}
-
 bool CWizFAContener::Finish() {
-  const AlbumOutcome outcome = RunAlbum();
-  if (!outcome.made) return false;
-  if (!outcome.failures.empty()) {
-    services_.prompter.tell(AlbumFailureReport(outcome), kRunCaption, PromptIcon::Warning);
-  } else if (!outcome.firstPage.empty()) {
-    OfferToOpen(outcome.firstPage);
-  }
-  return true;
-}
-
-void CWizFAContener::OfferToOpen(const std::string& firstPage) {
-  QMessageBox done(QMessageBox::Information, QString::fromLatin1(kRunCaption), tr("The album is ready."),
-                   QMessageBox::NoButton, this);
-  done.setObjectName(QStringLiteral("albumReady"));
-  QPushButton* open = done.addButton(tr("Open album"), QMessageBox::AcceptRole);
-  done.addButton(tr("Close"), QMessageBox::RejectRole);
-  done.exec();
-  if (done.clickedButton() == open) links_.openUrl(QUrl::fromLocalFile(ToQt(firstPage)));
+  return RunAlbumFinish(this, services_.prompter, links_.openUrl, [this](JobControl& job) {
+    return FinishTableAlbum(records_, {pictures_, engine_, services_.prompter, job, DataFolder()});
+  });
 }
 
 }  // namespace velmor

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "gui/wizards/WizardLinks.h"
+
 class QUrl;
 class QWebEngineView;
 
@@ -11,7 +13,6 @@ namespace velmor {
 class CPrzegladara;
 class PictureList;
 class WizardPage;
-struct AlbumOutcome;
 struct GuiServices;
 struct TableWizardRecords;
 
@@ -42,9 +43,6 @@ class CWizFAContener : public QWizard {
  private:
   // Finish: the album run with the progress window; true when the album was made.
   bool Finish();
-  AlbumOutcome RunAlbum();
-  // After a clean run: "Open album" opens the album's first page in the browser.
-  void OfferToOpen(const std::string& firstPage);
 
   TableWizardRecords& records_;
   const PictureList& pictures_;
