@@ -12,6 +12,7 @@
 #include "gui/QtColorChooser.h"
 #include "gui/QtFileChooser.h"
 #include "gui/QtPrompter.h"
+#include "gui/Workspace.h"
 
 namespace velmor {
 
@@ -47,7 +48,8 @@ int CvantacorApp::Run() {
   QtFileChooser files;
   QtColorChooser colors;
   GuiServices services{prompter, files, colors};
-  CvantacorDlg window(services);
+  Workspace workspace(prompter);
+  CvantacorDlg window(services, workspace);
   window.show();
   if (splash) splash->Finish(&window);
   return exec();
