@@ -36,6 +36,7 @@ inline constexpr const char* kNoAlbumTagMessage = "No tag <velmor_fa> found. Sel
 inline constexpr const char* kEmptyFolderMessage = "Selected folder is empty";
 inline constexpr const char* kEmptyPictureListMessage = "Picture List is empty";
 inline constexpr const char* kSimpleEmptyPictureListMessage = "Picture list is empty";
+inline constexpr const char* kPageNameReason = "the page name is not a single file name";
 inline constexpr const char* kNoSupportedFormatMessage = "Source folder doesn't contain any supported format";
 
 // How the large pages of a run are made: their template, the album folder, and which
@@ -150,7 +151,8 @@ class CPrzegladara {
   // Exports every picture of `source` with the values of `pass` as one PictureBatch that
   // reports to the job control (when set). False when the source is refused (after its
   // message: a missing folder, an empty list, and in the Simple run a folder without any
-  // supported file) or the job was cancelled.
+  // supported file), when the pass's naming pattern is refused or its overwrite question is
+  // answered Cancel, or when the job was cancelled.
   bool ExportPass(const PictureSource& source, ExportPassValues& pass);
   // Copies a navigation button picture unchanged into destination/images/nav; a picture of
   // an unsupported type, or one that does not load, is passed over.
@@ -222,6 +224,9 @@ class CPrzegladara {
                          const NavigationSettings& navigation, const PictureList& pictures);
   // pageNames from the page naming pattern, whose counters are left as they were.
   void NamePages(CTRenamer& pageNaming, int pageCount);
+  // False, reporting the page to the job control, when the name of page `page` is not a
+  // single file name (a pattern's custom text holding "/", or "." or ".."): it is not written.
+  bool PageNameUsable(int page);
   // The table tag and the cell tag shared by album pages and the preview.
   std::string TableTag() const;
   std::string CellTag(int columns, int rows) const;

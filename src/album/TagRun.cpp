@@ -64,7 +64,10 @@ bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList
 
 void CPrzegladara::WriteTagPage(int pageIndex, int pageCount, int perPage, const std::string& destination,
                                 bool linkLargePages) {
-  if (runSettings.templatePath.empty() || pageIndex < 0 || static_cast<size_t>(pageIndex) >= pageNames.size()) return;
+  if (runSettings.templatePath.empty() || pageIndex < 0 || static_cast<size_t>(pageIndex) >= pageNames.size() ||
+      !PageNameUsable(pageIndex)) {
+    return;
+  }
   ReadTemplate(runSettings.templatePath);  // each page reads the template anew
   SubstitutePageTags(pageCount, pageIndex, perPage, false, linkLargePages);
   const std::string path = JoinPath(destination, pageNames[pageIndex]);

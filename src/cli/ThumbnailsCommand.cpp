@@ -5,7 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/PatternOptions.h"
 #include "cli/PictureSources.h"
-#include "cli/ProgressBar.h"
+#include "cli/TerminalJob.h"
 #include "cli/TerminalPrompter.h"
 #include "core/JobControl.h"
 #include "pictures/PictureList.h"
@@ -50,7 +50,7 @@ void ReadOptions(ArgumentParser& parser, ThumbnailOptions& options) {
   if (type >= 0) options.pictureType = type == 0 ? kTypeSameAsOriginal : kTypeWords[type];
   options.thumbWidth = parser.Number("width", options.thumbWidth, 1, 65535);
   options.thumbHeight = parser.Number("height", options.thumbHeight, 1, 65535);
-  options.resizeMode = parser.Choice("fit", kFitWords, options.resizeMode);
+  options.resizeMode = static_cast<ResizeMode>(parser.Choice("fit", kFitWords, static_cast<int>(options.resizeMode)));
   options.jpegQuality = parser.Number("quality", options.jpegQuality, 0, 100);
   options.useBorder = parser.Has("border");
   options.borderWidth = parser.Number("border", options.borderWidth, 1, 65535);
@@ -84,10 +84,10 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   int written;
   std::vector<ItemFailure> failures;
   {
-    ProgressBar bar(prompter, "Making thumbnails");
-    JobControl job([&](const JobProgress& progress) { bar.Show(progress.done, progress.total); });
-    written = MakeThumbnails(list, options, destination, prompter, job);
-    failures = job.Failures();
+    TerminalJob terminal(prompter, "Making thumbnails");
+    written = MakeThumbnails(list, options, destination, prompter, terminal.Control());
+    if (terminal.Interrupted()) return terminal.ReportInterrupted("pictures");
+    failures = terminal.Control().Failures();
   }
   if (written < 0) return kExitFailure;
   std::printf("%d thumbnail%s written to %s\n", written, written == 1 ? "" : "s", destination.c_str());

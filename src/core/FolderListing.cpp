@@ -66,11 +66,18 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 }
 
 std::string ProgramFolder() {
-  std::error_code error;
-  auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "./";
-  return WithSlash(executable.parent_path().string());
+  static const std::string folder = [] {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::string("./");
+    // VELMOR_SHARE_FROM_BIN is the installed data folder relative to the installed programs.
+    const auto installed = (executable.parent_path() / VELMOR_SHARE_FROM_BIN).lexically_normal();
+    return WithSlash(IsFolder(installed.string()) ? installed.string() : executable.parent_path().string());
+  }();
+  return folder;
 }
+
+std::string ExampleTemplatesFolder() { return ProgramFolder() + "examples/tag-templates/"; }
 
 std::string DataFolder() {
   if (const char* dir = std::getenv("VELMOR_DATA_DIR"); dir && *dir) return WithSlash(dir);

@@ -30,8 +30,13 @@ bool IsFolder(const std::string& path);
 // Case-insensitive match of a name against a pattern with "*" and "?".
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 
-// The folder that holds the running program, ending in "/".
+// The program's read-only files (navigation buttons, start page, help, bundled templates),
+// ending in "/": <prefix>/share/velmor when the program runs installed under <prefix>/bin,
+// else the folder of the executable, where the build places them.
 std::string ProgramFolder();
+// The example Tag Based templates shipped with the program, one folder each, ending in "/";
+// the Tag Based wizard starts browsing there.
+std::string ExampleTemplatesFolder();
 // Where the template library lives: $VELMOR_DATA_DIR, else $XDG_DATA_HOME/velmor, else
 // ~/.local/share/velmor; ending in "/".
 std::string DataFolder();

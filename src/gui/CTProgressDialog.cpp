@@ -32,21 +32,8 @@ CTProgressDialog::CTProgressDialog(QWidget* owner)
   item_->setTextInteractionFlags(Qt::NoTextInteraction);
   item_->setMinimumWidth(1);
   setFixedWidth(460);
-  caption_->hide();
-  item_->hide();
-  cancelButton_->hide();
   connect(cancelButton_, &QPushButton::clicked, this, &CTProgressDialog::reject);
 }
-
-void CTProgressDialog::ShowOver(QWidget* window, int maximum) {
-  PlaceOver(window);
-  bar_->setRange(0, maximum);
-  bar_->setValue(0);
-  show();
-  raise();
-}
-
-void CTProgressDialog::SetPosition(int position) { bar_->setValue(position); }
 
 int CTProgressDialog::Position() const { return bar_->value(); }
 
@@ -60,11 +47,6 @@ void CTProgressDialog::Start(const QString& caption, std::function<void()> cance
   cancel_ = std::move(cancel);
   running_ = true;
   cancelButton_->setEnabled(true);
-  for (QWidget* part :
-       {static_cast<QWidget*>(caption_), static_cast<QWidget*>(item_), static_cast<QWidget*>(cancelButton_)}) {
-    part->show();
-  }
-  adjustSize();
   if (parentWidget()) PlaceOver(parentWidget()->window());
 }
 

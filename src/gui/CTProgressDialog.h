@@ -10,17 +10,14 @@ namespace velmor {
 
 struct JobProgress;
 
-// The progress window of the long batches, 460 pixels wide, shown at its owner's left edge
-// + 50 and top edge + 220. Shown by ShowOver it is a bar alone beside the owner; run by
-// RunJob it is a small modal window with the batch's caption, the bar (items done of those
-// planned), the item being worked on and a Cancel button. Cancel, Escape and the close box
-// ask the batch to stop; the window stays until the batch has ended (Ended()).
+// The progress window of the long batches (RunJob): a small modal window, 460 pixels wide,
+// at its owner's left edge + 50 and top edge + 220, with the batch's caption, the bar (items
+// done of those planned), the item being worked on and a Cancel button. Cancel, Escape and
+// the close box ask the batch to stop; the window stays until the batch has ended (Ended()).
 class CTProgressDialog : public QDialog {
   Q_OBJECT
  public:
   explicit CTProgressDialog(QWidget* owner);
-  void ShowOver(QWidget* window, int maximum);
-  void SetPosition(int position);
   int Position() const;
   int Maximum() const;
 

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,7 +21,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 
 #include "album/CPrzegladara.h"
 #include "core/FolderListing.h"
@@ -35,25 +35,28 @@
 #include "gui/CTLibrary.h"
 #include "gui/CTOptionDialog.h"
 #include "gui/CTPreview.h"
-#include "gui/CTProgressDialog.h"
 #include "gui/CTRenamerDialog.h"
 #include "gui/FileChooser.h"
 #include "gui/FileFilter.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
 #include "gui/ImageConversion.h"
+#include "gui/JobRunner.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
+#include "gui/wizards/CTEasyContener.h"
+#include "gui/wizards/CTTagWizContener.h"
+#include "gui/wizards/CWizFAContener.h"
+#include "imaging/ImageOrientation.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
+#include "wizards/LibraryChoice.h"
 
 namespace velmor {
 namespace {
 
-const char* const kPictureFilter =
-    "All Files (*.*)|*.*|jpg pictures (*.jpg)|*.jpg|tif pictures (*.tif)|*.tif|png pictures (*.png)|*.png|"
-    "gif pictures (*.gif)|*.gif|bmp pictures (*.bmp)|*.bmp||";
 const char* const kProjectFilter = "Velmor Project files (*.vpf)|*.vpf||";
+const char* const kAutoOrientKey = "pictures/autoOrient";
 
 QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)); }
 
@@ -70,14 +73,13 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget*
   setAcceptDrops(true);
 
   model_ = new PictureListModel(workspace_.pictures, this);
-  progress_ = new CTProgressDialog(this);
   brightness_ = new CTBrightness(
       this,
       {[this](int b, int c) { LivePreviewBrightness(b, c); }, [this] { RefreshPreview(); },
        [this] { return workspace_.pictures.Current() ? workspace_.pictures.Current()->brightnessContrast : Point{}; }});
   colorize_ = new CTColorize(this, {[this](int h, int s) { LivePreviewColorize(h, s); }, [this] { RefreshPreview(); },
                                     [this](int applyTo) {
-                                      ApplyOnScope(kActionColorizeReset, applyTo, {});
+                                      ApplyOnScope(AdjustmentAction::ColorizeReset, applyTo, {});
                                       RefreshPreview();
                                     }});
   optionDialog_ = new CTOptionDialog(workspace_.thumbnailOptions, workspace_.pictures, services_,
@@ -110,11 +112,15 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("sendBack"),
           QStringLiteral("deleteSelected"),
           QStringLiteral("deleteAll"),
+          QStringLiteral("simpleWizard"),
+          QStringLiteral("tableWizard"),
+          QStringLiteral("tagWizard"),
           QStringLiteral("chooseFolder"),
           QStringLiteral("thumbnailOptions"),
           QStringLiteral("makeThumbnails"),
           QStringLiteral("fileRenamer"),
           QStringLiteral("findReplace"),
+          QStringLiteral("autoOrient"),
           QStringLiteral("addTemplate"),
           QStringLiteral("removeTemplate"),
           QStringLiteral("about"),
@@ -167,6 +173,14 @@ void CvantacorDlg::CreateActions() {
   MakeAction(QStringLiteral("deleteAll"), QStringLiteral("Delete All\t Shift+Del"), Icon("delete-all"),
              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &CvantacorDlg::DeleteAll)
       ->setToolTip(QStringLiteral("Delete All Images"));
+  MakeAction(QStringLiteral("simpleWizard"), tr("Simple Wizard"), Icon("wizard-simple"), {},
+             &CvantacorDlg::OpenSimpleWizard)
+      ->setToolTip(tr("Simple Photo Album Wizard"));
+  MakeAction(QStringLiteral("tableWizard"), QStringLiteral("Table Based Wizard"), Icon("table-wizard"), {},
+             &CvantacorDlg::TableBasedWizard)
+      ->setToolTip(QStringLiteral("Table Based Photo Album Wizard"));
+  MakeAction(QStringLiteral("tagWizard"), tr("Tag Based Wizard"), Icon("wizard-tag"), {}, &CvantacorDlg::OpenTagWizard)
+      ->setToolTip(tr("Tag Based Photo Album Wizard"));
   MakeAction(QStringLiteral("chooseFolder"), QStringLiteral("Choose Destination Folder\tCtrl+D"),
              Icon("destination-folder"), QKeySequence(Qt::CTRL | Qt::Key_D), &CvantacorDlg::ChooseDestinationFolder);
   MakeAction(QStringLiteral("thumbnailOptions"), QStringLiteral("Thumbnails Options\t Ctrl+T"),
@@ -179,6 +193,11 @@ void CvantacorDlg::CreateActions() {
       ->setToolTip(QStringLiteral("File Renamer"));
   MakeAction(QStringLiteral("findReplace"), QStringLiteral("Find and Replace"), Icon("find-replace"), {},
              &CvantacorDlg::FindAndReplace);
+  QAction* upright = MakeAction(QStringLiteral("autoOrient"), tr("Turn Camera Photos Upright"), {}, {},
+                                &CvantacorDlg::AutoOrientToggled);
+  upright->setCheckable(true);
+  upright->setChecked(QSettings().value(QLatin1String(kAutoOrientKey), true).toBool());
+  SetAutoOrient(upright->isChecked());
   MakeAction(QStringLiteral("addTemplate"), QStringLiteral("Add Template"), Icon("add-template"), {},
              &CvantacorDlg::AddTemplate)
       ->setToolTip(QStringLiteral("Add Template"));
@@ -207,6 +226,10 @@ void CvantacorDlg::CreateMenus() {
   list->addAction(Action(QStringLiteral("deleteSelected")));
   list->addAction(Action(QStringLiteral("deleteAll")));
 
+  QMenu* gallery = menuBar()->addMenu(tr("Thumbnail Gallery"));
+  gallery->setObjectName(QStringLiteral("galleryMenu"));
+  for (const char* name : {"simpleWizard", "tableWizard", "tagWizard"}) gallery->addAction(Action(QLatin1String(name)));
+
   QMenu* thumbnails = menuBar()->addMenu(QStringLiteral("Thumbnails"));
   for (const char* name : {"chooseFolder", "thumbnailOptions", "makeThumbnails"}) {
     thumbnails->addAction(Action(QLatin1String(name)));
@@ -215,6 +238,8 @@ void CvantacorDlg::CreateMenus() {
   QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
   tools->addAction(Action(QStringLiteral("fileRenamer")));
   tools->addAction(Action(QStringLiteral("findReplace")));
+  tools->addSeparator();
+  tools->addAction(Action(QStringLiteral("autoOrient")));
 
   QMenu* library = menuBar()->addMenu(QStringLiteral("Template Library"));
   library->addAction(Action(QStringLiteral("addTemplate")));
@@ -239,6 +264,7 @@ void CvantacorDlg::CreateToolBar() {
   bar->addAction(Action(QStringLiteral("deleteSelected")));
   bar->addAction(Action(QStringLiteral("deleteAll")));
   bar->addSeparator();
+  for (const char* name : {"simpleWizard", "tableWizard", "tagWizard"}) bar->addAction(Action(QLatin1String(name)));
   bar->addAction(Action(QStringLiteral("thumbnailOptions")));
   bar->addAction(Action(QStringLiteral("fileRenamer")));
   bar->addSeparator();
@@ -345,11 +371,11 @@ QWidget* CvantacorDlg::CreateActionButtons() {
   layout->addWidget(MakeButton(QStringLiteral("buttonColorize"), Icon("colorize"), QStringLiteral("Colorize"),
                                [this] { Colorize(); }));
   layout->addWidget(MakeButton(QStringLiteral("buttonRepair"), Icon("repair"), QStringLiteral("Repair"),
-                               [this] { ApplyToSelection(kActionRepair); }));
+                               [this] { ApplyToSelection(AdjustmentAction::Repair); }));
   layout->addWidget(MakeButton(QStringLiteral("buttonSharpen"), Icon("sharpen"), QStringLiteral("Sharpen"),
-                               [this] { ApplyToSelection(kActionSharpen); }));
+                               [this] { ApplyToSelection(AdjustmentAction::Sharpen); }));
   layout->addWidget(MakeButton(QStringLiteral("buttonBack"), Icon("back"), QStringLiteral("Back to orginal"),
-                               [this] { ApplyToSelection(kActionBack); }));
+                               [this] { ApplyToSelection(AdjustmentAction::Back); }));
   return group;
 }
 
@@ -407,7 +433,9 @@ void CvantacorDlg::SelectionChanged() {
 }
 
 void CvantacorDlg::AddPictures() {
-  const std::vector<std::string> paths = services_.files.OpenFiles("Add Pictures", ChooserFilter(kPictureFilter));
+  const std::vector<std::string> paths = services_.files.OpenFiles(
+      "Add Pictures",
+      ChooserFilter(PictureFilterPairs({kFormatJpeg, kFormatTiff, kFormatPng, kFormatGif, kFormatBmp})));
   AddFilesOneByOne(paths);
 }
 
@@ -479,7 +507,7 @@ void CvantacorDlg::ShowPreviewToggled(bool on) {
   RefreshPreview();
 }
 
-void CvantacorDlg::ApplyOnScope(const std::string& action, int applyTo, const ActionValues& values) {
+void CvantacorDlg::ApplyOnScope(AdjustmentAction action, int applyTo, const ActionValues& values) {
   if (applyTo == 1) {
     if (const auto status = velmor::ApplyToSelection(workspace_.pictures, action, SelectedRows(), values)) {
       statusLabel_->setText(ToQt(*status));
@@ -492,10 +520,10 @@ void CvantacorDlg::ApplyOnScope(const std::string& action, int applyTo, const Ac
 }
 
 void CvantacorDlg::BrightnessContrast() {
-  RunAdjustment(*brightness_, kActionBrightness, &ActionValues::brightness, &ActionValues::contrast);
+  RunAdjustment(*brightness_, AdjustmentAction::Brightness, &ActionValues::brightness, &ActionValues::contrast);
 }
 
-void CvantacorDlg::RunAdjustment(AdjustmentDialog& dialog, const std::string& action, int ActionValues::*first,
+void CvantacorDlg::RunAdjustment(AdjustmentDialog& dialog, AdjustmentAction action, int ActionValues::*first,
                                  int ActionValues::*second) {
   const PictureEntry* current = workspace_.pictures.Current();
   if (!current) return;
@@ -519,10 +547,10 @@ void CvantacorDlg::Rotate(int degrees) {
 }
 
 void CvantacorDlg::Colorize() {
-  RunAdjustment(*colorize_, kActionColorize, &ActionValues::hue, &ActionValues::saturation);
+  RunAdjustment(*colorize_, AdjustmentAction::Colorize, &ActionValues::hue, &ActionValues::saturation);
 }
 
-void CvantacorDlg::ApplyToSelection(const std::string& action) {
+void CvantacorDlg::ApplyToSelection(AdjustmentAction action) {
   if (const auto status = velmor::ApplyToSelection(workspace_.pictures, action, SelectedRows())) {
     statusLabel_->setText(ToQt(*status));
   }
@@ -566,6 +594,45 @@ void CvantacorDlg::SaveWizardSettings() {
   if (!path.empty()) workspace_.wizardSettings.SaveWizardSettings(path, services_.prompter);
 }
 
+// ---- Album wizards ----
+
+void CvantacorDlg::ShowWizardTemplate(const std::string& templatePath) {
+  if (templatePath.empty()) {
+    workspace_.Engine().ShowStartPage();
+  } else {
+    workspace_.Engine().NavigatePreview(templatePath);
+  }
+}
+
+WizardLinks CvantacorDlg::LinksForWizards(const char* wizardKind) {
+  auto chooseFromLibrary = [this, wizardKind](QWidget* parent) {
+    return CTLibrary::ChooseTemplate(parent, workspace_.library, services_, wizardKind, workspace_.tableWizard,
+                                     workspace_.simpleWizard, workspace_.Engine());
+  };
+  return {chooseFromLibrary, openUrl_, &workspace_.Browser()};
+}
+
+void CvantacorDlg::TableBasedWizard() {
+  ShowWizardTemplate(workspace_.tableWizard.table.templatePath);
+  CWizFAContener wizard(workspace_.tableWizard, workspace_.pictures, workspace_.Engine(), services_,
+                        LinksForWizards(kWizardKindTable), this);
+  wizard.exec();
+}
+
+void CvantacorDlg::OpenSimpleWizard() {
+  ShowWizardTemplate(workspace_.simpleWizard.simple.templatePath);
+  CTEasyContener wizard(workspace_.simpleWizard, workspace_.pictures, workspace_.Engine(), services_,
+                        LinksForWizards(kWizardKindEasy), this);
+  wizard.exec();
+}
+
+void CvantacorDlg::OpenTagWizard() {
+  ShowWizardTemplate(workspace_.tagWizard.tagTemplate.templatePath);
+  CTTagWizContener wizard(workspace_.tagWizard, workspace_.pictures, workspace_.Engine(), services_,
+                          {{}, openUrl_, &workspace_.Browser()}, this);
+  wizard.exec();
+}
+
 // ---- Thumbnails ----
 
 void CvantacorDlg::ChooseDestinationFolder() {
@@ -576,19 +643,13 @@ void CvantacorDlg::ChooseDestinationFolder() {
 void CvantacorDlg::ShowThumbnailOptions() { optionDialog_->exec(); }
 
 void CvantacorDlg::MakeThumbnails() {
-  // The wait cursor and the bar (one step per picture) appear once the batch is planned.
-  std::optional<BusyScope> busy;
-  JobControl job([this, &busy](const JobProgress& progress) {
-    if (!busy) {
-      busy.emplace();
-      progress_->ShowOver(this, progress.total - 1);
-    }
-    progress_->SetPosition(std::min(progress.done, progress.total - 1));
-    BusyScope::KeepPainting();
+  std::vector<ItemFailure> failures;
+  RunJob(this, tr("Making thumbnails"), [this, &failures](JobControl& job) {
+    velmor::MakeThumbnails(workspace_.pictures, workspace_.thumbnailOptions, workspace_.thumbnailFolder,
+                           services_.prompter, job);
+    failures = job.Failures();
   });
-  velmor::MakeThumbnails(workspace_.pictures, workspace_.thumbnailOptions, workspace_.thumbnailFolder,
-                         services_.prompter, job);
-  progress_->hide();
+  TellFailures(services_.prompter, failures, "pictures could not be made");
 }
 
 // ---- Template library ----
@@ -613,6 +674,13 @@ void CvantacorDlg::FileRenamer() {
 void CvantacorDlg::Exit() { close(); }
 
 void CvantacorDlg::FindAndReplace() { findReplace_->exec(); }
+
+void CvantacorDlg::AutoOrientToggled() {
+  const bool on = Action(QStringLiteral("autoOrient"))->isChecked();
+  SetAutoOrient(on);
+  QSettings().setValue(QLatin1String(kAutoOrientKey), on);
+  RefreshPreview();
+}
 
 void CvantacorDlg::About() {
   AboutBox about(this);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/Workspace.h"
+#include "gui/wizards/WizardLinks.h"
 #include "pictures/PictureActions.h"
 
 class QCheckBox;
@@ -23,7 +24,6 @@ class CTColorize;
 class CTFindReplace;
 class CTOptionDialog;
 class CTPreview;
-class CTProgressDialog;
 class PictureListModel;
 class WebPreviewBrowser;
 struct GuiServices;
@@ -62,12 +62,11 @@ class CvantacorDlg : public QMainWindow {
   CTTempLibrary& Library() { return workspace_.library; }
   CTBrightness& BrightnessDialog() const { return *brightness_; }
   CTColorize& ColorizeDialog() const { return *colorize_; }
-  CTProgressDialog& ProgressDialog() const { return *progress_; }
 
   // Selects exactly the given rows, as a user's click would (the last one becomes current).
   void SelectRows(const std::vector<int>& rows);
   std::vector<int> SelectedRows() const;
-  // Adds files the way a drop from the desktop does.
+  // Adds files the way a drop from the desktop does (also the files named on the command line).
   void AddDroppedFiles(const std::vector<std::string>& paths);
 
  protected:
@@ -110,20 +109,29 @@ class CvantacorDlg : public QMainWindow {
   void BrightnessContrast();
   void Rotate(int degrees);
   void Colorize();
-  void ApplyToSelection(const std::string& action);
-  void ApplyOnScope(const std::string& action, int applyTo, const ActionValues& values);
+  void ApplyToSelection(AdjustmentAction action);
+  void ApplyOnScope(AdjustmentAction action, int applyTo, const ActionValues& values);
   // Opens `dialog` on the current picture's values named by `first` and `second`, and after
   // OK performs `action` with the chosen pair on the chosen scope.
-  void RunAdjustment(AdjustmentDialog& dialog, const std::string& action, int ActionValues::*first,
+  void RunAdjustment(AdjustmentDialog& dialog, AdjustmentAction action, int ActionValues::*first,
                      int ActionValues::*second);
 
   // Projects.
   void OpenProject();
   void SaveProject();
 
-  // Wizard settings.
+  // Album wizards and their settings.
+  void TableBasedWizard();
   void OpenWizardSettings();
   void SaveWizardSettings();
+
+  // Album wizards. Each opens with the engine's view on the wizard's template, or on the
+  // start page before a template was chosen.
+  void ShowWizardTemplate(const std::string& templatePath);
+  void OpenSimpleWizard();
+  void OpenTagWizard();
+  // The links of a wizard sheet that chooses templates from the library as `wizardKind`.
+  WizardLinks LinksForWizards(const char* wizardKind);
 
   // Thumbnails.
   void ChooseDestinationFolder();
@@ -138,6 +146,8 @@ class CvantacorDlg : public QMainWindow {
   void Exit();
   void FileRenamer();
   void FindAndReplace();
+  // Camera photos upright on loading (on by default), kept as a program setting.
+  void AutoOrientToggled();
   void About();
   void Help();
 
@@ -153,7 +163,6 @@ class CvantacorDlg : public QMainWindow {
   QCheckBox* showPreviewBox_ = nullptr;
   QLabel* sizeLabel_ = nullptr;
   QLabel* statusLabel_ = nullptr;
-  CTProgressDialog* progress_ = nullptr;
   CTBrightness* brightness_ = nullptr;
   CTColorize* colorize_ = nullptr;
   CTOptionDialog* optionDialog_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/FileIo.h"
 #include "imaging/FormatDispatch.h"
+#include "imaging/ImageOrientation.h"
 
 namespace velmor {
 
@@ -63,6 +64,7 @@ bool CxImage::Decode(const uint8_t* data, size_t size, int format) {
     Destroy();
     return false;
   }
+  if (AutoOrient()) TurnUpright(decoded, ReadOrientation(data, size, format));
   decoded.jpegQuality_ = jpegQuality_;
   *this = std::move(decoded);
   return true;

@@ -64,6 +64,7 @@ class CxImage {
   // Reading and writing by format code. Load fails (false, empty picture) on a missing file,
   // an unknown code, malformed or truncated data or a size over the budget. Save writes
   // through a temporary file renamed over the target, so a failed save leaves no half file.
+  // A JPEG or TIFF carrying an orientation tag is turned upright on reading (AutoOrient).
   bool Load(const std::string& path, int format);
   bool Save(const std::string& path, int format) const;
   bool Decode(const uint8_t* data, size_t size, int format);

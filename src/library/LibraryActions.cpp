@@ -56,8 +56,10 @@ bool TemplateFileHasTag(const std::string& path, const std::string& tag) {
 
 bool InspectTemplateFolder(const std::string& folder, TemplateCandidate& candidate, Prompter& prompter) {
   const auto entries = ListFolder(folder);
-  const auto found = std::find_if(entries.begin(), entries.end(),
-                                  [](const FolderEntry& entry) { return MatchesPattern(entry.name, "template.*"); });
+  // A linked page is not copied into the library, so it does not count.
+  const auto found = std::find_if(entries.begin(), entries.end(), [](const FolderEntry& entry) {
+    return !entry.isLink && MatchesPattern(entry.name, "template.*");
+  });
   if (found == entries.end()) {
     prompter.tell(kNoTemplateFileMessage, kLibraryCaption, PromptIcon::Warning);
     return false;

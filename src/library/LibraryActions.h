@@ -35,7 +35,7 @@ struct TemplateCandidate {
 bool TemplateFileHasTag(const std::string& path, const std::string& tag);
 
 // Checks a chosen folder: its first "template.*" entry (names compared without regard to
-// case) must have the extension htm or html and hold "<velmor_fa>". On success `candidate`
+// case; symbolic links left out) must have the extension htm or html and hold "<velmor_fa>". On success `candidate`
 // describes this folder alone (flags of an earlier choice do not carry over); otherwise the
 // message is told and `candidate` is left as it was.
 bool InspectTemplateFolder(const std::string& folder, TemplateCandidate& candidate, Prompter& prompter);

@@ -13,28 +13,33 @@ ActionValues StartValues(const PictureEntry& entry) {
   return values;
 }
 
-bool PerformAction(PictureList& list, const std::string& action, int index, const ActionValues& values) {
+bool PerformAction(PictureList& list, AdjustmentAction action, int index, const ActionValues& values) {
   if (!list.IsValidIndex(index)) return false;
   PictureEntry& entry = list.entries[index];
-  if (action == kActionBrightness) {
-    entry.brightnessContrast = {values.brightness, values.contrast};
-  } else if (action == kActionColorize) {
-    entry.colorization = {values.hue, values.saturation};
-  } else if (action == kActionColorizeReset) {
-    entry.colorization = {-1, -1};
-  } else if (action == kActionRepair) {
-    entry.repairFlag = !entry.repairFlag;
-  } else if (action == kActionSharpen) {
-    entry.sharpenFlag = !entry.sharpenFlag;
-  } else if (action == kActionBack) {
-    static_cast<Adjustments&>(entry) = Adjustments{};
-  } else {
-    return false;
+  switch (action) {
+    case AdjustmentAction::Brightness:
+      entry.brightnessContrast = {values.brightness, values.contrast};
+      break;
+    case AdjustmentAction::Colorize:
+      entry.colorization = {values.hue, values.saturation};
+      break;
+    case AdjustmentAction::ColorizeReset:
+      entry.colorization = {-1, -1};
+      break;
+    case AdjustmentAction::Repair:
+      entry.repairFlag = !entry.repairFlag;
+      break;
+    case AdjustmentAction::Sharpen:
+      entry.sharpenFlag = !entry.sharpenFlag;
+      break;
+    case AdjustmentAction::Back:
+      static_cast<Adjustments&>(entry) = Adjustments{};
+      break;
   }
   return true;
 }
 
-std::optional<std::string> ApplyToSelection(PictureList& list, const std::string& action,
+std::optional<std::string> ApplyToSelection(PictureList& list, AdjustmentAction action,
                                             const std::vector<int>& selectedRows, const ActionValues& values) {
   std::optional<std::string> status;
   for (int row : selectedRows) {
@@ -45,9 +50,9 @@ std::optional<std::string> ApplyToSelection(PictureList& list, const std::string
   return status;
 }
 
-bool ApplyToAll(PictureList& list, const std::string& action, const ActionValues& values) {
-  const bool known = action == kActionBrightness || action == kActionColorize || action == kActionColorizeReset ||
-                     action == kActionRepair;
+bool ApplyToAll(PictureList& list, AdjustmentAction action, const ActionValues& values) {
+  const bool known = action == AdjustmentAction::Brightness || action == AdjustmentAction::Colorize ||
+                     action == AdjustmentAction::ColorizeReset || action == AdjustmentAction::Repair;
   if (!known) return false;
   for (int i = 0; i < list.Count(); ++i) PerformAction(list, action, i, values);
   return true;

@@ -7,13 +7,8 @@
 
 namespace velmor {
 
-// The actions that change stored adjustments, named by their texts (compared exactly).
-inline constexpr const char* kActionBrightness = "Brightness";
-inline constexpr const char* kActionColorize = "Colorize";
-inline constexpr const char* kActionColorizeReset = "ColorizeReset";
-inline constexpr const char* kActionRepair = "Repair";
-inline constexpr const char* kActionSharpen = "Sharpen";
-inline constexpr const char* kActionBack = "Back";
+// The actions that change stored adjustments.
+enum class AdjustmentAction { Brightness, Colorize, ColorizeReset, Repair, Sharpen, Back };
 
 // The values the brightness/contrast and colorize dialogs hold when an action is performed.
 struct ActionValues {
@@ -27,18 +22,17 @@ struct ActionValues {
 // colorize pair, or hue 0 and saturation 100 when it was never colorized.
 ActionValues StartValues(const PictureEntry& entry);
 
-// Performs `action` on entry `index`. False, changing nothing, for an invalid index or an
-// unknown action.
-bool PerformAction(PictureList& list, const std::string& action, int index, const ActionValues& values = {});
+// Performs `action` on entry `index`. False, changing nothing, for an invalid index.
+bool PerformAction(PictureList& list, AdjustmentAction action, int index, const ActionValues& values = {});
 
 // Performs `action` on each selected row in the order given. Returns the status line the last
 // treated row leaves behind, or nothing when no valid row was given.
-std::optional<std::string> ApplyToSelection(PictureList& list, const std::string& action,
+std::optional<std::string> ApplyToSelection(PictureList& list, AdjustmentAction action,
                                             const std::vector<int>& selectedRows, const ActionValues& values = {});
 
-// Performs `action` on every entry; only "Brightness", "Colorize", "ColorizeReset" and
-// "Repair" are known here, any other action does nothing (false).
-bool ApplyToAll(PictureList& list, const std::string& action, const ActionValues& values = {});
+// Performs `action` on every entry; only Brightness, Colorize, ColorizeReset and Repair
+// apply to all pictures, any other action does nothing (false).
+bool ApplyToAll(PictureList& list, AdjustmentAction action, const ActionValues& values = {});
 
 // Turns the current picture by `degrees` (90 or -90): the new rotation is the remainder of
 // (rotation + degrees) by 360 with the sign of the dividend, so it stays within -270 to 270.

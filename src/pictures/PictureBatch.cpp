@@ -1,5 +1,6 @@
 #include "pictures/PictureBatch.h"
 
+#include "core/FileSet.h"
 #include "core/JobControl.h"
 #include "core/PathText.h"
 #include "pictures/PictureList.h"
@@ -18,17 +19,33 @@ std::vector<SourcePicture> SourcesOfList(const PictureList& list) {
   return sources;
 }
 
+namespace {
+
+// Why a planned file must not be written; empty when it may be.
+std::string Refusal(const std::string& fileName, const std::string& target, const FileSet& sources) {
+  if (fileName.empty()) return {};  // an unknown type: SaveAs writes nothing and fails
+  if (!IsSingleFileName(fileName)) return kNotAFileNameReason + fileName;
+  if (sources.Holds(target)) return kOwnSourceReason + target;
+  return {};
+}
+
+}  // namespace
+
 PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const PictureRecipe& recipe, BatchNaming naming,
                                 const std::string& folder) {
   PictureBatch batch;
   batch.recipe_ = recipe;
   batch.folder_ = folder;
+  FileSet sourceFiles;
+  for (const SourcePicture& source : sources) sourceFiles.Add(source.path);
   if (naming.pattern) naming.pattern->SaveCounters();
   for (SourcePicture& source : sources) {
     PlannedPicture item;
     item.baseName = naming.pattern ? naming.pattern->NameForIndex(source.title, source.extension, source.index)
                                    : source.title + std::to_string(naming.firstNumber + source.index);
-    item.target = SaveAsPath(item.baseName, source.extension, folder, recipe.pictureType);
+    const std::string fileName = SaveAsName(item.baseName, source.extension, recipe.pictureType);
+    if (!fileName.empty()) item.target = JoinPath(folder, fileName);
+    item.refusal = Refusal(fileName, item.target, sourceFiles);
     item.source = std::move(source);
     batch.items_.push_back(std::move(item));
   }
@@ -38,10 +55,15 @@ PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const Pictur
 
 std::string PictureBatch::MakeItem(size_t item) const {
   const PlannedPicture& planned = items_[item];
+  if (!planned.refusal.empty()) return planned.refusal;
   const SourcePicture& source = planned.source;
   CxImage image;
   if (!image.Load(source.path, source.format)) return kUnreadablePictureReason;
-  ResizeToFit(image, static_cast<int>(recipe_.resizeMode), recipe_.width, recipe_.height);
+  if (!ResizeToFit(image, recipe_.resizeMode, recipe_.width, recipe_.height)) {
+    const PictureSize size =
+        ResizeTarget(image.GetWidth(), image.GetHeight(), recipe_.resizeMode, recipe_.width, recipe_.height);
+    return kUnmakableSizeReason + std::to_string(size.width) + " x " + std::to_string(size.height);
+  }
   if (source.adjustments) ApplyAdjustments(image, *source.adjustments);
   DrawBorder(image, recipe_.border, recipe_.borderWidth, recipe_.borderColor);
   if (!SaveAs(image, planned.baseName, source.extension, folder_, recipe_.pictureType, recipe_.jpegQuality)) {

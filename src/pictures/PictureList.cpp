@@ -32,7 +32,7 @@ const PictureEntry* PictureList::Current() const {
 
 std::optional<std::string> PictureList::LoadPictures(PictureEntry& entry) {
   CxImage picture;
-  const int format = FormatOfFileName(entry.picturePath);
+  const ImageFormat format = FormatOfFileName(entry.picturePath);
   if (format == kFormatUnknown || !picture.Load(entry.picturePath, format)) {
     entry.thumbnail = MakeListThumbnail(CxImage(), 0, 0);
     entry.previewImage.Destroy();

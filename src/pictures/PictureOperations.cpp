@@ -30,21 +30,9 @@ void PutPixel(CxImage& image, int x, int y, PixelColor color) {
 
 }  // namespace
 
-int FormatOfExtension(const std::string& extension) {
-  static const std::array<std::pair<const char*, int>, 22> kFormats{{
-      {"bmp", kFormatBmp},   {"gif", kFormatGif},   {"jpg", kFormatJpeg}, {"jpeg", kFormatJpeg}, {"png", kFormatPng},
-      {"ico", kFormatIco},   {"tiff", kFormatTiff}, {"tif", kFormatTiff}, {"tga", kFormatTga},   {"pcx", kFormatPcx},
-      {"wbmp", kFormatWbmp}, {"wmf", kFormatWmf},   {"emf", kFormatWmf},  {"jp2", kFormatJp2},   {"j2k", kFormatJp2},
-      {"jpc", kFormatJpc},   {"j2c", kFormatJpc},   {"pgx", kFormatPgx},  {"pnm", kFormatPnm},   {"pgm", kFormatPnm},
-      {"ppm", kFormatPnm},   {"ras", kFormatRas},
-  }};
-  for (const auto& [text, format] : kFormats) {
-    if (extension == text) return format;
-  }
-  return kFormatUnknown;
+ImageFormat FormatOfFileName(const std::string& name) {
+  return FormatOfExtension(LowerCase(ExtensionOf(FileNameOf(name))));
 }
-
-int FormatOfFileName(const std::string& name) { return FormatOfExtension(LowerCase(ExtensionOf(FileNameOf(name)))); }
 
 void ApplyAdjustments(CxImage& image, const Adjustments& adjustments) {
   if (!image.IsValid()) return;

@@ -4,14 +4,13 @@
 
 #include "core/Archive.h"
 #include "imaging/CxImage.h"
+#include "imaging/PictureFormats.h"
 
 namespace velmor {
 
-// The format code of a lower-case extension ("jpg" gives kFormatJpeg); 0 when the extension
-// names no picture format. The comparison is exact: callers lower-case first.
-int FormatOfExtension(const std::string& extension);
-// The format code of a file name or path, whatever the letter case of its extension.
-int FormatOfFileName(const std::string& name);
+// The format code of a file name or path, whatever the letter case of its extension
+// (FormatOfExtension of the picture format table for the exact, lower-case lookup).
+ImageFormat FormatOfFileName(const std::string& name);
 
 // What the user changed about a picture. The file itself is never touched: these values are
 // applied to a fresh copy whenever the picture is shown or written.

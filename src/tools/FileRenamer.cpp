@@ -19,13 +19,9 @@ namespace {
 
 constexpr const char* kCaption = "Velmor";
 
-// A new name must stay a name inside the folder: a "/" from a custom text would move the
-// file elsewhere, and a NUL byte would cut the name short.
-bool IsFileName(const std::string& name) {
-  return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-// The folder's files (not its folders) with their new names, as one batch of the pattern.
+// The folder's files (not its folders) with their new names, as one batch of the pattern. A
+// new name must stay a name inside the folder: a "/" from a custom text would move the file
+// elsewhere, and a NUL byte would cut the name short.
 std::vector<PlannedRename> NameFiles(const std::vector<FolderEntry>& entries, CTRenamer& pattern) {
   std::vector<PlannedRename> plan;
   pattern.SaveCounters();
@@ -34,7 +30,7 @@ std::vector<PlannedRename> NameFiles(const std::vector<FolderEntry>& entries, CT
     std::string extension = ExtensionOf(entry.name);
     int index = static_cast<int>(plan.size());
     std::string newName = pattern.NameForIndex(StripExtension(entry.name), extension, index) + "." + extension;
-    plan.push_back({entry.name, newName, IsFileName(newName)});
+    plan.push_back({entry.name, newName, IsSingleFileName(newName)});
   }
   pattern.RestoreCounters();
   return plan;

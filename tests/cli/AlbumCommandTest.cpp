@@ -134,6 +134,18 @@ TEST_F(AlbumCommand, APageThatCannotBeWrittenIsNamedAndTheStatusIsOne) {
   EXPECT_TRUE(PathExists(dir.file("album/page0.htm")));
 }
 
+TEST_F(AlbumCommand, APictureThatCannotBeWrittenIsNamedAtTheEndAndTheStatusIsOne) {
+  std::filesystem::create_directories(dir.file("album/images/thumbnails/p23.jpg"));
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  const CliRun run = Run({"album", "simple", "--folder", Pictures(5), "--dest", dir.file("album"), "--template",
+                          plain, "--no-large"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, dir.file("album/page0.htm") + "\n");
+  EXPECT_THAT(run.err, testing::StartsWith("velmor-cli: 1 pictures or pages could not be read or written:\n" +
+                                           dir.file("pictures/p2.jpg") + ": "));
+  EXPECT_TRUE(PathExists(dir.file("album/images/thumbnails/p45.jpg")));  // the run went on
+}
+
 TEST_F(AlbumCommand, TagAlbum) {
   const std::string pictures = Pictures(4);
   const std::string templatePath = dir.write("site/tags.htm",

@@ -69,5 +69,14 @@ TEST(FolderListing, DataFolderFollowsTheEnvironment) {
   EXPECT_TRUE(IsFolder(ProgramFolder()));
 }
 
+TEST(FolderListing, ExampleTagTemplatesLieApartFromTheLibraryTemplates) {
+  // The build places the program's files beside the programs, as an install does under share.
+  EXPECT_TRUE(PathExists(ProgramFolder() + "dflt/startpage.htm"));
+  for (const char* page : {"gallery.html", "gallery-large.html"}) {
+    EXPECT_TRUE(PathExists(ExampleTemplatesFolder() + "Dark Gallery/" + page)) << page;
+    EXPECT_FALSE(PathExists(ProgramFolder() + "templates/Dark Gallery/" + page)) << page;
+  }
+}
+
 }  // namespace
 }  // namespace velmor

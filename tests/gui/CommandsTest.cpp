@@ -29,13 +29,6 @@ std::vector<std::string> FileNames(const std::string& folder) {
   return names;
 }
 
-void ChooseItem(QComboBox* box, const QString& text) {
-  const int index = box->findText(text);
-  ASSERT_GE(index, 0) << text.toStdString();
-  box->setCurrentIndex(index);
-  box->activated(index);  // as when the user picks it from the list
-}
-
 TEST_F(CommandsTest, ProjectSavedAndOpenedAgain) {
   AddPictures(MakePictures(3));
   window->SelectRows({1});
@@ -79,7 +72,7 @@ TEST_F(CommandsTest, ThumbnailsFromTheOptionsDialog) {
   const std::string out = dir.file("thumbs");
   dir.write("thumbs/.keep", "");
   files.folders = {out};
-  uint32_t progressMaximum = 0;
+  qsizetype progressWindows = -1;
   bool openedWithDefaults = false;
   bool jpegEnablesQuality = false;
   QString widthAfterZero;
@@ -99,7 +92,7 @@ TEST_F(CommandsTest, ThumbnailsFromTheOptionsDialog) {
     dialog.findChild<QPushButton*>("destFolderButton")->click();
     dialog.findChild<QPushButton*>("makeThumbnailsButton")->click();  // the dialog stays open
     written = FileNames(dir.file("thumbs"));
-    progressMaximum = static_cast<uint32_t>(window->ProgressDialog().Maximum());
+    progressWindows = window->findChildren<CTProgressDialog*>().size();
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });
   Trigger("thumbnailOptions");
@@ -108,8 +101,7 @@ TEST_F(CommandsTest, ThumbnailsFromTheOptionsDialog) {
   EXPECT_EQ(widthAfterZero, QStringLiteral("1"));
   EXPECT_EQ(window->ThumbnailFolder(), out);
   EXPECT_EQ(written, (std::vector<std::string>{".keep", "a.jpg", "b.jpg", "c.jpg"}));
-  EXPECT_EQ(progressMaximum, 2u);
-  EXPECT_FALSE(window->ProgressDialog().isVisible());
+  EXPECT_EQ(progressWindows, 0);  // the batch's progress window went with the batch
   EXPECT_EQ(window->Options().pictureType, "jpg");
   EXPECT_EQ(window->Options().thumbWidth, 40);
 

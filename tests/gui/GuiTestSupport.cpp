@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
@@ -36,6 +37,12 @@ std::string ScriptedFileChooser::OpenFile(const std::string& caption, const std:
   captions.push_back(caption);
   filters.push_back(filter);
   return TakeFront(openFile);
+}
+
+std::string ScriptedFileChooser::OpenFileIn(const std::string& folder, const std::string& caption,
+                                            const std::string& filter) {
+  startFolders.push_back(folder);
+  return OpenFile(caption, filter);
 }
 
 std::string ScriptedFileChooser::SaveFile(const std::string& caption, const std::string& filter, const std::string&) {
@@ -75,6 +82,13 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& matches, const std::fu
     act(modal);
   });
   timer->start();
+}
+
+void ChooseItem(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  ASSERT_GE(index, 0) << text.toStdString();
+  box->setCurrentIndex(index);
+  box->activated(index);
 }
 
 std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int width, int height, PixelColor color) {

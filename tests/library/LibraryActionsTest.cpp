@@ -150,6 +150,13 @@ TEST_F(LibraryActionsTest, LinksInTheTemplateFolderAreNamedAndNotCopied) {
   EXPECT_EQ(passedOver, Texts{"images/style.css"});
   EXPECT_FALSE(PathExists(dir.file("data/Library/Linked/images/style.css")));
   EXPECT_TRUE(PathExists(dir.file("data/Library/Linked/images/bg.png")));
+
+  // A linked page would not be copied: such a folder holds no template page.
+  ASSERT_TRUE(std::filesystem::create_directory(dir.file("linkedPage")));
+  ASSERT_EQ(::symlink(dir.file("tpl/template.html").c_str(), dir.file("linkedPage/template.html").c_str()), 0);
+  TemplateCandidate linked;
+  EXPECT_FALSE(InspectTemplateFolder(dir.file("linkedPage"), linked, prompter));
+  EXPECT_EQ(prompter.Texts(), Texts{kNoTemplateFileMessage});
 }
 
 TEST_F(LibraryActionsTest, AFolderLeftInTheLibraryTakesTheName) {

@@ -46,19 +46,18 @@ TEST(RotateCurrentTest, NothingWithoutACurrentPicture) {
 TEST(PictureActionsTest, EachActionChangesItsValues) {
   const ActionValues values{12, -34, 56, 78};
   PictureList list = ThreePictures();
-  ASSERT_TRUE(PerformAction(list, "Brightness", 0, values));
+  ASSERT_TRUE(PerformAction(list, AdjustmentAction::Brightness, 0, values));
   EXPECT_EQ(list.entries[0].brightnessContrast, (Point{12, -34}));
-  ASSERT_TRUE(PerformAction(list, "Colorize", 0, values));
+  ASSERT_TRUE(PerformAction(list, AdjustmentAction::Colorize, 0, values));
   EXPECT_EQ(list.entries[0].colorization, (Point{56, 78}));
-  ASSERT_TRUE(PerformAction(list, "ColorizeReset", 0));
+  ASSERT_TRUE(PerformAction(list, AdjustmentAction::ColorizeReset, 0));
   EXPECT_EQ(list.entries[0].colorization, (Point{-1, -1}));
-  ASSERT_TRUE(PerformAction(list, "Sharpen", 0));
+  ASSERT_TRUE(PerformAction(list, AdjustmentAction::Sharpen, 0));
   EXPECT_TRUE(list.entries[0].sharpenFlag);
-  ASSERT_TRUE(PerformAction(list, "Sharpen", 0));
+  ASSERT_TRUE(PerformAction(list, AdjustmentAction::Sharpen, 0));
   EXPECT_FALSE(list.entries[0].sharpenFlag);
-  // Names are compared exactly; invalid indexes change nothing.
-  EXPECT_FALSE(PerformAction(list, "repair", 0));
-  EXPECT_FALSE(PerformAction(list, "Repair", 3));
+  // Invalid indexes change nothing.
+  EXPECT_FALSE(PerformAction(list, AdjustmentAction::Repair, 3));
   EXPECT_FALSE(list.entries[0].repairFlag);
 }
 
@@ -84,7 +83,7 @@ TEST(PictureActionsTest, BackClearsEveryAdjustmentAtOnce) {
   entry.colorization = {3, 4};
   entry.repairFlag = true;
   entry.sharpenFlag = true;
-  ASSERT_TRUE(ApplyToSelection(list, "Back", {1}).has_value());
+  ASSERT_TRUE(ApplyToSelection(list, AdjustmentAction::Back, {1}).has_value());
   EXPECT_EQ(static_cast<const Adjustments&>(entry), Adjustments{});
   EXPECT_EQ(entry.sizeText, "640x480");
 }
@@ -92,20 +91,20 @@ TEST(PictureActionsTest, BackClearsEveryAdjustmentAtOnce) {
 TEST(PictureActionsTest, RepairOnASelectionTogglesEachPicture) {
   PictureList list = ThreePictures();
   list.entries[1].repairFlag = true;
-  const auto status = ApplyToSelection(list, "Repair", {0, 1, 2});
+  const auto status = ApplyToSelection(list, AdjustmentAction::Repair, {0, 1, 2});
   EXPECT_TRUE(list.entries[0].repairFlag);
   EXPECT_FALSE(list.entries[1].repairFlag);
   EXPECT_TRUE(list.entries[2].repairFlag);
   EXPECT_EQ(status, "Repair is on, Sharpen is off, Actual rotate : 0");  // the last row's status
-  EXPECT_FALSE(ApplyToSelection(list, "Repair", {}).has_value());
+  EXPECT_FALSE(ApplyToSelection(list, AdjustmentAction::Repair, {}).has_value());
 }
 
 TEST(PictureActionsTest, ApplyToAllReachesUnselectedPicturesForItsFourActions) {
   PictureList list = ThreePictures();
-  ASSERT_TRUE(ApplyToAll(list, "Brightness", {7, 8, 0, 0}));
+  ASSERT_TRUE(ApplyToAll(list, AdjustmentAction::Brightness, {7, 8, 0, 0}));
   for (const PictureEntry& entry : list.entries) EXPECT_EQ(entry.brightnessContrast, (Point{7, 8}));
-  EXPECT_FALSE(ApplyToAll(list, "Sharpen"));
-  EXPECT_FALSE(ApplyToAll(list, "Back"));
+  EXPECT_FALSE(ApplyToAll(list, AdjustmentAction::Sharpen));
+  EXPECT_FALSE(ApplyToAll(list, AdjustmentAction::Back));
   for (const PictureEntry& entry : list.entries) {
     EXPECT_FALSE(entry.sharpenFlag);
     EXPECT_EQ(entry.brightnessContrast, (Point{7, 8}));

@@ -66,7 +66,8 @@ TEST(ResizeTargetTest, SinglePrecisionRatiosTruncated) {
       {400, 300, -1, 10, 10, {400, 300}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ResizeTarget(c.pictureWidth, c.pictureHeight, c.mode, c.width, c.height), c.expected)
+    EXPECT_EQ(ResizeTarget(c.pictureWidth, c.pictureHeight, static_cast<ResizeMode>(c.mode), c.width, c.height),
+              c.expected)
         << c.pictureWidth << "x" << c.pictureHeight << " mode " << c.mode << " box " << c.width << "x" << c.height;
   }
 }

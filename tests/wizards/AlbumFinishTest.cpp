@@ -59,6 +59,7 @@ TEST_F(TableFinish, ALibraryTemplateBringsItsFilesIntoTheAlbumAndItsLargePages) 
 
   const AlbumOutcome outcome = Finish();
   EXPECT_TRUE(outcome.Clean());
+  EXPECT_EQ(outcome.picturesWritten, 3 + 3);
   EXPECT_EQ(outcome.pagesWritten, 3 + 3);
   EXPECT_EQ(outcome.firstPage, Album("template01.htm"));
   EXPECT_EQ(AlbumFailureReport(outcome), "");
