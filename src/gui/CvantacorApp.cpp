@@ -14,6 +14,7 @@
 #include "gui/QtColorChooser.h"
 #include "gui/QtFileChooser.h"
 #include "gui/QtPrompter.h"
+#include "gui/Workspace.h"
 
 namespace velmor {
 
@@ -51,7 +52,8 @@ int CvantacorApp::Run() {
   QtFileChooser files;
   QtColorChooser colors;
   GuiServices services{prompter, files, colors};
-  CvantacorDlg window(services);
+  Workspace workspace(prompter);
+  CvantacorDlg window(services, workspace);
   window.show();
   if (splash) splash->Finish(&window);
   window.AddDroppedFiles(AbsolutePaths(parser.positionalArguments()));

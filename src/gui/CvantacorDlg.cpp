@@ -44,11 +44,10 @@
 #include "gui/JobRunner.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
-#include "gui/wizards/CWizFAContener.h"
-#include "imaging/ImageOrientation.h"
 #include "gui/wizards/CTEasyContener.h"
 #include "gui/wizards/CTTagWizContener.h"
-#include "library/LibrarySeeding.h"
+#include "gui/wizards/CWizFAContener.h"
+#include "imaging/ImageOrientation.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
 #include "wizards/LibraryChoice.h"
@@ -63,26 +62,27 @@ QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLa
 
 }  // namespace
 
-CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
+CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
-      library_(DataFolder()),
+      workspace_(workspace),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("CvantacorDlg"));
   setWindowTitle(QStringLiteral("Brenwick Velmor"));
   setWindowIcon(QIcon(Icon("velmor")));
   setAcceptDrops(true);
 
-  model_ = new PictureListModel(pictures_, this);
+  model_ = new PictureListModel(workspace_.pictures, this);
   brightness_ = new CTBrightness(
-      this, {[this](int b, int c) { LivePreviewBrightness(b, c); }, [this] { RefreshPreview(); },
-             [this] { return pictures_.Current() ? pictures_.Current()->brightnessContrast : Point{}; }});
+      this,
+      {[this](int b, int c) { LivePreviewBrightness(b, c); }, [this] { RefreshPreview(); },
+       [this] { return workspace_.pictures.Current() ? workspace_.pictures.Current()->brightnessContrast : Point{}; }});
   colorize_ = new CTColorize(this, {[this](int h, int s) { LivePreviewColorize(h, s); }, [this] { RefreshPreview(); },
                                     [this](int applyTo) {
                                       ApplyOnScope(AdjustmentAction::ColorizeReset, applyTo, {});
                                       RefreshPreview();
                                     }});
-  optionDialog_ = new CTOptionDialog(thumbnailOptions_, pictures_, services_,
+  optionDialog_ = new CTOptionDialog(workspace_.thumbnailOptions, workspace_.pictures, services_,
                                      {[this] { ChooseDestinationFolder(); }, [this] { MakeThumbnails(); }}, this);
   findReplace_ = new CTFindReplace(services_, this);
 
@@ -95,24 +95,8 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->setSizeGripEnabled(true);
 
-  // The album engine's browser view lives out of sight for the whole run.
-  browser_ = new WebPreviewBrowser(this);
-  engine_ = std::make_unique<CPrzegladara>(services_.prompter, browser_);
-  engine_->ShowStartPage();
-  OpenLibrary();
-
   RefreshPreview();
   resize(860, 600);
-}
-
-CvantacorDlg::~CvantacorDlg() {
-  // The dialogs and the list view refer to members that go before the child widgets do.
-  delete optionDialog_;
-  delete brightness_;
-  delete colorize_;
-  delete findReplace_;
-  listView_->setModel(nullptr);
-  delete model_;
 }
 
 std::vector<QString> CvantacorDlg::ActionNames() {
@@ -430,21 +414,21 @@ void CvantacorDlg::SelectionChanged() {
   if (!trackingSelection_) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) {
-    pictures_.currentIndex = -1;
+    workspace_.pictures.currentIndex = -1;
   } else {
     const int focus = listView_->selectionModel()->currentIndex().row();
     const bool focusSelected = std::find(rows.begin(), rows.end(), focus) != rows.end();
-    const bool currentSelected = std::find(rows.begin(), rows.end(), pictures_.currentIndex) != rows.end();
+    const bool currentSelected = std::find(rows.begin(), rows.end(), workspace_.pictures.currentIndex) != rows.end();
     if (focusSelected) {
-      if (focus == pictures_.currentIndex) return;
-      pictures_.currentIndex = focus;
+      if (focus == workspace_.pictures.currentIndex) return;
+      workspace_.pictures.currentIndex = focus;
     } else if (!currentSelected) {
-      pictures_.currentIndex = rows.front();
+      workspace_.pictures.currentIndex = rows.front();
     } else {
       return;
     }
   }
-  ShowPictureStatus(pictures_.currentIndex);
+  ShowPictureStatus(workspace_.pictures.currentIndex);
   RefreshPreview();
 }
 
@@ -462,7 +446,7 @@ void CvantacorDlg::AddFilesOneByOne(const std::vector<std::string>& paths) {
   {
     BusyScope busy;
     for (const std::string& path : paths) {
-      if (pictures_.AddFile(path)) model_->EntriesAppended();
+      if (workspace_.pictures.AddFile(path)) model_->EntriesAppended();
       BusyScope::KeepPainting();
     }
   }
@@ -470,49 +454,52 @@ void CvantacorDlg::AddFilesOneByOne(const std::vector<std::string>& paths) {
 }
 
 void CvantacorDlg::DeleteSelected() {
-  if (!pictures_.DeleteSelected(SelectedRows(), services_.prompter)) return;
+  if (!workspace_.pictures.DeleteSelected(SelectedRows(), services_.prompter)) return;
   model_->EntriesRearranged();
-  if (!pictures_.Empty()) ShowSelection({pictures_.currentIndex}, pictures_.currentIndex);
-  ShowPictureStatus(pictures_.currentIndex);
+  if (!workspace_.pictures.Empty()) ShowSelection({workspace_.pictures.currentIndex}, workspace_.pictures.currentIndex);
+  ShowPictureStatus(workspace_.pictures.currentIndex);
   RefreshPreview();
 }
 
 void CvantacorDlg::DeleteAll() {
-  if (!pictures_.DeleteAll(services_.prompter)) return;
+  if (!workspace_.pictures.DeleteAll(services_.prompter)) return;
   model_->EntriesReplaced();
-  ShowPictureStatus(pictures_.currentIndex);
+  ShowPictureStatus(workspace_.pictures.currentIndex);
   RefreshPreview();
 }
 
 void CvantacorDlg::MoveSelected(MoveKind kind, bool fromButton) {
   const int scroll = listView_->verticalScrollBar()->value();
-  const MoveOutcome outcome = pictures_.Move(kind, SelectedRows());
+  const MoveOutcome outcome = workspace_.pictures.Move(kind, SelectedRows());
   model_->EntriesRearranged();
   listView_->verticalScrollBar()->setValue(scroll);
   ShowSelection(outcome.selectedRows, outcome.focusRow);
-  if (kind == MoveKind::SendTop && !pictures_.Empty()) listView_->scrollTo(model_->index(0, 0));
-  if (kind == MoveKind::SendBack && !pictures_.Empty()) listView_->scrollTo(model_->index(pictures_.Count() - 1, 0));
+  if (kind == MoveKind::SendTop && !workspace_.pictures.Empty()) listView_->scrollTo(model_->index(0, 0));
+  if (kind == MoveKind::SendBack && !workspace_.pictures.Empty())
+    listView_->scrollTo(model_->index(workspace_.pictures.Count() - 1, 0));
   if (fromButton && !outcome.selectedRows.empty()) listView_->scrollTo(model_->index(outcome.selectedRows.front(), 0));
-  if (!outcome.selectedRows.empty()) ShowPictureStatus(pictures_.currentIndex);
+  if (!outcome.selectedRows.empty()) ShowPictureStatus(workspace_.pictures.currentIndex);
   RefreshPreview();
 }
 
 // ---- Preview and adjustments ----
 
 void CvantacorDlg::RefreshPreview() {
-  const PreviewView view = velmor::RefreshPreview(pictures_, showPreview_);
+  const PreviewView view = velmor::RefreshPreview(workspace_.pictures, showPreview_);
   preview_->SetPane(ToQImage(view.pane));
   sizeLabel_->setText(ToQt(view.sizeText));
 }
 
-void CvantacorDlg::ShowPictureStatus(int index) { statusLabel_->setText(ToQt(PictureStatusText(pictures_, index))); }
+void CvantacorDlg::ShowPictureStatus(int index) {
+  statusLabel_->setText(ToQt(PictureStatusText(workspace_.pictures, index)));
+}
 
 void CvantacorDlg::LivePreviewBrightness(int brightness, int contrast) {
-  preview_->SetPane(ToQImage(velmor::LivePreviewBrightness(pictures_, showPreview_, brightness, contrast)));
+  preview_->SetPane(ToQImage(velmor::LivePreviewBrightness(workspace_.pictures, showPreview_, brightness, contrast)));
 }
 
 void CvantacorDlg::LivePreviewColorize(int hue, int saturation) {
-  preview_->SetPane(ToQImage(velmor::LivePreviewColorize(pictures_, showPreview_, hue, saturation)));
+  preview_->SetPane(ToQImage(velmor::LivePreviewColorize(workspace_.pictures, showPreview_, hue, saturation)));
 }
 
 void CvantacorDlg::ShowPreviewToggled(bool on) {
@@ -522,13 +509,13 @@ void CvantacorDlg::ShowPreviewToggled(bool on) {
 
 void CvantacorDlg::ApplyOnScope(AdjustmentAction action, int applyTo, const ActionValues& values) {
   if (applyTo == 1) {
-    if (const auto status = velmor::ApplyToSelection(pictures_, action, SelectedRows(), values)) {
+    if (const auto status = velmor::ApplyToSelection(workspace_.pictures, action, SelectedRows(), values)) {
       statusLabel_->setText(ToQt(*status));
     }
   } else if (applyTo == 2) {
-    ApplyToAll(pictures_, action, values);
+    ApplyToAll(workspace_.pictures, action, values);
   } else {
-    PerformAction(pictures_, action, pictures_.currentIndex, values);
+    PerformAction(workspace_.pictures, action, workspace_.pictures.currentIndex, values);
   }
 }
 
@@ -538,7 +525,7 @@ void CvantacorDlg::BrightnessContrast() {
 
 void CvantacorDlg::RunAdjustment(AdjustmentDialog& dialog, AdjustmentAction action, int ActionValues::*first,
                                  int ActionValues::*second) {
-  const PictureEntry* current = pictures_.Current();
+  const PictureEntry* current = workspace_.pictures.Current();
   if (!current) return;
   const ActionValues start = StartValues(*current);
   dialog.SetPair({start.*first, start.*second});
@@ -554,8 +541,8 @@ void CvantacorDlg::RunAdjustment(AdjustmentDialog& dialog, AdjustmentAction acti
 }
 
 void CvantacorDlg::Rotate(int degrees) {
-  if (!RotateCurrent(pictures_, degrees)) return;
-  ShowPictureStatus(pictures_.currentIndex);
+  if (!RotateCurrent(workspace_.pictures, degrees)) return;
+  ShowPictureStatus(workspace_.pictures.currentIndex);
   RefreshPreview();
 }
 
@@ -564,7 +551,7 @@ void CvantacorDlg::Colorize() {
 }
 
 void CvantacorDlg::ApplyToSelection(AdjustmentAction action) {
-  if (const auto status = velmor::ApplyToSelection(pictures_, action, SelectedRows())) {
+  if (const auto status = velmor::ApplyToSelection(workspace_.pictures, action, SelectedRows())) {
     statusLabel_->setText(ToQt(*status));
   }
   RefreshPreview();
@@ -578,11 +565,11 @@ void CvantacorDlg::OpenProject() {
   bool opened = false;
   {
     BusyScope busy;
-    opened = project_.OpenProject(path, services_.prompter);
+    opened = workspace_.project.OpenProject(path, services_.prompter);
   }
   if (!opened) return;
   model_->EntriesReplaced();
-  ShowPictureStatus(pictures_.currentIndex);
+  ShowPictureStatus(workspace_.pictures.currentIndex);
   RefreshPreview();
 }
 
@@ -591,54 +578,58 @@ void CvantacorDlg::SaveProject() {
       services_.files.SaveFile("Save Project as ...", ChooserFilter(kProjectFilter), kProjectExtension);
   if (path.empty()) return;
   BusyScope busy;
-  project_.SaveProject(path, services_.prompter);
+  workspace_.project.SaveProject(path, services_.prompter);
 }
 
 // ---- Wizard settings ----
 
 void CvantacorDlg::OpenWizardSettings() {
   const std::string path = services_.files.OpenFile("Open Wizard Settings", ChooserFilter(kWizardSettingsFilter));
-  if (!path.empty()) wizardSettings_.LoadWizardSettings(path, services_.prompter);
+  if (!path.empty()) workspace_.wizardSettings.LoadWizardSettings(path, services_.prompter);
 }
 
 void CvantacorDlg::SaveWizardSettings() {
   const std::string path =
       services_.files.SaveFile("Save Wizard Settings", ChooserFilter(kWizardSettingsFilter), kWizardSettingsExtension);
-  if (!path.empty()) wizardSettings_.SaveWizardSettings(path, services_.prompter);
+  if (!path.empty()) workspace_.wizardSettings.SaveWizardSettings(path, services_.prompter);
 }
 
 // ---- Album wizards ----
 
 void CvantacorDlg::ShowWizardTemplate(const std::string& templatePath) {
   if (templatePath.empty()) {
-    engine_->ShowStartPage();
+    workspace_.Engine().ShowStartPage();
   } else {
-    engine_->NavigatePreview(templatePath);
+    workspace_.Engine().NavigatePreview(templatePath);
   }
 }
 
 WizardLinks CvantacorDlg::LinksForWizards(const char* wizardKind) {
   auto chooseFromLibrary = [this, wizardKind](QWidget* parent) {
-    return CTLibrary::ChooseTemplate(parent, library_, services_, wizardKind, tableWizard_, simpleWizard_, *engine_);
+    return CTLibrary::ChooseTemplate(parent, workspace_.library, services_, wizardKind, workspace_.tableWizard,
+                                     workspace_.simpleWizard, workspace_.Engine());
   };
-  return {chooseFromLibrary, openUrl_, browser_};
+  return {chooseFromLibrary, openUrl_, &workspace_.Browser()};
 }
 
 void CvantacorDlg::TableBasedWizard() {
-  ShowWizardTemplate(tableWizard_.table.templatePath);
-  CWizFAContener wizard(tableWizard_, pictures_, *engine_, services_, LinksForWizards(kWizardKindTable), this);
+  ShowWizardTemplate(workspace_.tableWizard.table.templatePath);
+  CWizFAContener wizard(workspace_.tableWizard, workspace_.pictures, workspace_.Engine(), services_,
+                        LinksForWizards(kWizardKindTable), this);
   wizard.exec();
 }
 
 void CvantacorDlg::OpenSimpleWizard() {
-  ShowWizardTemplate(simpleWizard_.simple.templatePath);
-  CTEasyContener wizard(simpleWizard_, pictures_, *engine_, services_, LinksForWizards(kWizardKindEasy), this);
+  ShowWizardTemplate(workspace_.simpleWizard.simple.templatePath);
+  CTEasyContener wizard(workspace_.simpleWizard, workspace_.pictures, workspace_.Engine(), services_,
+                        LinksForWizards(kWizardKindEasy), this);
   wizard.exec();
 }
 
 void CvantacorDlg::OpenTagWizard() {
-  ShowWizardTemplate(tagWizard_.tagTemplate.templatePath);
-  CTTagWizContener wizard(tagWizard_, pictures_, *engine_, services_, {{}, openUrl_, browser_}, this);
+  ShowWizardTemplate(workspace_.tagWizard.tagTemplate.templatePath);
+  CTTagWizContener wizard(workspace_.tagWizard, workspace_.pictures, workspace_.Engine(), services_,
+                          {{}, openUrl_, &workspace_.Browser()}, this);
   wizard.exec();
 }
 
@@ -646,7 +637,7 @@ void CvantacorDlg::OpenTagWizard() {
 
 void CvantacorDlg::ChooseDestinationFolder() {
   const std::string chosen = services_.files.ChooseFolder(kChooseFolderTitle);
-  if (!chosen.empty()) thumbnailFolder_ = chosen;
+  if (!chosen.empty()) workspace_.thumbnailFolder = chosen;
 }
 
 void CvantacorDlg::ShowThumbnailOptions() { optionDialog_->exec(); }
@@ -654,7 +645,8 @@ void CvantacorDlg::ShowThumbnailOptions() { optionDialog_->exec(); }
 void CvantacorDlg::MakeThumbnails() {
   std::vector<ItemFailure> failures;
   RunJob(this, tr("Making thumbnails"), [this, &failures](JobControl& job) {
-    velmor::MakeThumbnails(pictures_, thumbnailOptions_, thumbnailFolder_, services_.prompter, job);
+    velmor::MakeThumbnails(workspace_.pictures, workspace_.thumbnailOptions, workspace_.thumbnailFolder,
+                           services_.prompter, job);
     failures = job.Failures();
   });
   TellFailures(services_.prompter, failures, "pictures could not be made");
@@ -662,27 +654,20 @@ void CvantacorDlg::MakeThumbnails() {
 
 // ---- Template library ----
 
-void CvantacorDlg::OpenLibrary() {
-  std::string error;
-  if (!OpenTemplateLibrary(library_, ProgramFolder() + "templates/", error)) {
-    services_.prompter.tell("The template library could not be opened: " + error, "", PromptIcon::Error);
-  }
-}
-
 void CvantacorDlg::AddTemplate() {
-  CTAddTemplate dialog(library_, services_, *engine_, *browser_, this);
+  CTAddTemplate dialog(workspace_.library, services_, workspace_.Engine(), workspace_.Browser(), this);
   dialog.exec();
 }
 
 void CvantacorDlg::RemoveTemplate() {
-  CTLibrary dialog(library_, services_, nullptr, this);
+  CTLibrary dialog(workspace_.library, services_, nullptr, this);
   dialog.exec();
 }
 
 // ---- Tools and help ----
 
 void CvantacorDlg::FileRenamer() {
-  CTRenamerDialog renamer(renamerPattern_, CTRenamerDialog::Role::FileRenamer, services_, this);
+  CTRenamerDialog renamer(workspace_.renamerPattern, CTRenamerDialog::Role::FileRenamer, services_, this);
   renamer.exec();
 }
 

@@ -2,19 +2,12 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "album/WizardRecords.h"
+#include "gui/Workspace.h"
 #include "gui/wizards/WizardLinks.h"
-#include "library/CTTempLibrary.h"
-#include "pictures/CTSerialProject.h"
 #include "pictures/PictureActions.h"
-#include "pictures/PictureList.h"
-#include "pictures/ThumbnailOptions.h"
-#include "tools/CTRenamer.h"
-#include "wizards/CTSerialWizard.h"
 
 class QCheckBox;
 class QLabel;
@@ -35,17 +28,15 @@ class PictureListModel;
 class WebPreviewBrowser;
 struct GuiServices;
 
-// "Brenwick Velmor": the main window. It owns the picture list and every long-lived setting
-// (thumbnail options and folder, the adjustment dialogs, the file renamer's pattern, the find
-// and replace dialog, the wizards' records, the album engine and its browser view, the
-// template library's index), so that they last for the whole run.
+// "Brenwick Velmor": the main window. It edits the application's workspace (the picture
+// list and every long-lived setting, which outlive the window) and owns the dialogs that
+// keep their state between openings (adjustments, thumbnail options, find and replace).
 // Every command is a QAction named after it (see ActionNames), reachable from the menus, the
 // keyboard and the toolbar.
 class CvantacorDlg : public QMainWindow {
   Q_OBJECT
  public:
-  explicit CvantacorDlg(GuiServices& services, QWidget* parent = nullptr);
-  ~CvantacorDlg() override;
+  CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget* parent = nullptr);
 
   // The object names of the commands' actions.
   static std::vector<QString> ActionNames();
@@ -54,21 +45,21 @@ class CvantacorDlg : public QMainWindow {
   // Opens URLs for Help; QDesktopServices by default.
   void SetUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
 
-  PictureList& Pictures() { return pictures_; }
-  const ThumbnailOptions& Options() const { return thumbnailOptions_; }
-  const std::string& ThumbnailFolder() const { return thumbnailFolder_; }
+  PictureList& Pictures() { return workspace_.pictures; }
+  const ThumbnailOptions& Options() const { return workspace_.thumbnailOptions; }
+  const std::string& ThumbnailFolder() const { return workspace_.thumbnailFolder; }
   QTreeView* ListView() const { return listView_; }
   CTPreview* Preview() const { return preview_; }
   QCheckBox* ShowPreviewBox() const { return showPreviewBox_; }
   QString SizeText() const;
   QString StatusText() const;
-  WebPreviewBrowser& Browser() const { return *browser_; }
-  CPrzegladara& Engine() const { return *engine_; }
-  SimpleWizardRecords& SimpleWizard() { return simpleWizard_; }
-  TableWizardRecords& TableWizard() { return tableWizard_; }
-  TagWizardRecords& TagWizard() { return tagWizard_; }
+  WebPreviewBrowser& Browser() const { return workspace_.Browser(); }
+  CPrzegladara& Engine() const { return workspace_.Engine(); }
+  SimpleWizardRecords& SimpleWizard() { return workspace_.simpleWizard; }
+  TableWizardRecords& TableWizard() { return workspace_.tableWizard; }
+  TagWizardRecords& TagWizard() { return workspace_.tagWizard; }
   // The template library of the data folder, seeded with the bundled templates on first start.
-  CTTempLibrary& Library() { return library_; }
+  CTTempLibrary& Library() { return workspace_.library; }
   CTBrightness& BrightnessDialog() const { return *brightness_; }
   CTColorize& ColorizeDialog() const { return *colorize_; }
 
@@ -148,7 +139,6 @@ class CvantacorDlg : public QMainWindow {
   void MakeThumbnails();
 
   // Template library.
-  void OpenLibrary();
   void AddTemplate();
   void RemoveTemplate();
 
@@ -162,16 +152,7 @@ class CvantacorDlg : public QMainWindow {
   void Help();
 
   GuiServices& services_;
-  PictureList pictures_;
-  CTSerialProject project_{pictures_};
-  ThumbnailOptions thumbnailOptions_;
-  std::string thumbnailFolder_;
-  CTRenamer renamerPattern_;
-  SimpleWizardRecords simpleWizard_;
-  TableWizardRecords tableWizard_;
-  TagWizardRecords tagWizard_;
-  CTSerialWizard wizardSettings_{simpleWizard_, tableWizard_, tagWizard_};
-  CTTempLibrary library_;
+  Workspace& workspace_;
   bool showPreview_ = true;
   std::function<bool(const QUrl&)> openUrl_;
 
@@ -186,8 +167,6 @@ class CvantacorDlg : public QMainWindow {
   CTColorize* colorize_ = nullptr;
   CTOptionDialog* optionDialog_ = nullptr;
   CTFindReplace* findReplace_ = nullptr;
-  WebPreviewBrowser* browser_ = nullptr;
-  std::unique_ptr<CPrzegladara> engine_;
   bool trackingSelection_ = true;
 };
 

@@ -44,16 +44,22 @@ bool ProcessUntil(const std::function<bool()>& done, const QDeadlineTimer& deadl
 
 }  // namespace
 
-WebPreviewBrowser::WebPreviewBrowser(QWidget* parent) : QWebEngineView(parent) {
+WebPreviewBrowser::WebPreviewBrowser() {
   setObjectName(QStringLiteral("Przegladara"));
   setFocusPolicy(Qt::NoFocus);
-  // Out of sight but shown, so that the page is laid out and rendered at its full size.
-  setGeometry(10000, 10000, kViewWidth, kViewHeight);
+  // A bare window the window manager leaves alone, which neither takes the focus nor keeps
+  // the program running once the main window has closed.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_QuitOnClose, false);
   connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
     if (info.url() != requested_ || info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
     loaded_ = true;
     loadSucceeded_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
   });
+  // Out of sight but shown, so that the page is laid out and rendered at its full size.
+  setGeometry(10000, 10000, kViewWidth, kViewHeight);
+  show();
 }
 
 void WebPreviewBrowser::Navigate(const std::string& path) {

@@ -7,8 +7,9 @@
 
 namespace velmor {
 
-// The album engine's browser view: a web view of 760 x 845 pixels kept out of sight, which
-// loads preview pages on its own time and draws what it shows into a 750 x 845 snapshot.
+// The album engine's browser view: a top-level web view of 760 x 845 pixels kept out of sight,
+// which loads preview pages on its own time and draws what it shows into a 750 x 845 snapshot.
+// Being a window of its own, it lives as long as the engine does, whichever windows come and go.
 class WebPreviewBrowser : public QWebEngineView, public PreviewBrowser {
   Q_OBJECT
  public:
@@ -17,7 +18,7 @@ class WebPreviewBrowser : public QWebEngineView, public PreviewBrowser {
   static constexpr int kSnapshotWidth = 750;
   static constexpr int kSnapshotHeight = 845;
 
-  explicit WebPreviewBrowser(QWidget* parent);
+  WebPreviewBrowser();
 
   void Navigate(const std::string& path) override;
   std::string CurrentUrl() const override;

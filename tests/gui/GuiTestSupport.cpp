@@ -105,7 +105,12 @@ std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int w
 void MainWindowFixture::SetUp() {
   // Each window gets a template library of its own, seeded afresh.
   setenv("VELMOR_DATA_DIR", dir.file("data").c_str(), 1);
-  window = std::make_unique<CvantacorDlg>(services);
+  workspace = std::make_unique<Workspace>(prompter);
+  OpenWindow();
+}
+
+void MainWindowFixture::OpenWindow() {
+  window = std::make_unique<CvantacorDlg>(services, *workspace);
   window->SetUrlOpener([this](const QUrl& url) {
     openedUrls.push_back(url);
     return true;
@@ -114,7 +119,10 @@ void MainWindowFixture::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void MainWindowFixture::TearDown() { window.reset(); }
+void MainWindowFixture::TearDown() {
+  window.reset();
+  workspace.reset();
+}
 
 void MainWindowFixture::Trigger(const char* action) {
   QAction* command = window->Action(QLatin1String(action));

@@ -16,6 +16,7 @@
 #include "gui/CvantacorDlg.h"
 #include "gui/FileChooser.h"
 #include "gui/GuiServices.h"
+#include "gui/Workspace.h"
 #include "imaging/CxImage.h"
 
 class QComboBox;
@@ -71,6 +72,8 @@ class MainWindowFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Makes a main window over the workspace and shows it (SetUp makes the first one).
+  void OpenWindow();
   void Trigger(const char* action);
   QToolButton* Button(const char* name) const;
   // Adds pictures through the Add Pictures command, as chosen in the file dialog.
@@ -87,6 +90,8 @@ class MainWindowFixture : public ::testing::Test {
   ScriptedFileChooser files;
   ScriptedColorChooser colors;
   GuiServices services{prompter, files, colors};
+  // Made before the window and kept until after it, as the program does.
+  std::unique_ptr<Workspace> workspace;
   std::unique_ptr<CvantacorDlg> window;
   std::vector<QUrl> openedUrls;
 };

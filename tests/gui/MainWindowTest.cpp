@@ -12,11 +12,13 @@
 #include <QTreeView>
 
 #include "GuiTestSupport.h"
+#include "album/CPrzegladara.h"
 #include "core/FolderListing.h"
 #include "gui/AboutBox.h"
 #include "gui/CSplashWnd.h"
 #include "gui/CTPreview.h"
 #include "gui/CvantacorApp.h"
+#include "gui/WebPreviewBrowser.h"
 #include "imaging/ImageOrientation.h"
 
 namespace velmor::test {
@@ -114,6 +116,24 @@ TEST_F(MainWindowTest, EnterAndEscapeKeepTheWindowOpenWhileExitClosesIt) {
 
   QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, WorkspaceOutlivesTheWindow) {
+  AddPictures(MakePictures(2));
+  files.folders.push_back(dir.file("thumbs"));
+  Trigger("chooseFolder");
+  window->TableWizard().table.columns = 7;
+  window.reset();
+
+  // The engine keeps a live view to show its pages in while no window is open.
+  const std::string page = dir.write("after.htm", "<html><body>after</body></html>");
+  workspace->Engine().NavigatePreview(page);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return workspace->Browser().CurrentUrl() == "file://" + page; }, 20000));
+
+  OpenWindow();
+  EXPECT_EQ(ShownNames(), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(window->ThumbnailFolder(), dir.file("thumbs"));
+  EXPECT_EQ(window->TableWizard().table.columns, 7);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheBundledPage) {
