@@ -112,8 +112,9 @@ bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pas
 void CPrzegladara::ExportPicture(CxImage& image, const SourcePicture& picture, ExportPassValues& pass) {
   // A picture that does not load is not written: the reused picture object would otherwise
   // save the previous picture under this one's name.
-  if (!image.Load(picture.path, picture.format)) return;
-  ResizeToFit(image, static_cast<int>(pass.resizeMode), pass.width, pass.height);
+  const int mode = static_cast<int>(pass.resizeMode);
+  if (!image.Load(picture.path, picture.format, ResizeTargetOf(mode, pass.width, pass.height))) return;
+  ResizeToFit(image, mode, pass.width, pass.height);
   if (picture.adjustments) ApplyAdjustments(image, *picture.adjustments);
   DrawBorder(image, pass.border, pass.borderWidth, pass.borderColor);
   const std::string baseName = pass.naming ? pass.naming->NameForIndex(picture.title, picture.extension, picture.index)

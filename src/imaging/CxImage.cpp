@@ -39,15 +39,16 @@ void CxImage::Destroy() {
   pixels_ = {};
   alpha_ = {};
   palette_ = {};
+  sourceSize_ = {};
 }
 
-bool CxImage::Load(const std::string& path, int format) {
+bool CxImage::Load(const std::string& path, int format, const TargetSize& target) {
   std::vector<uint8_t> bytes;
   if (!ReadFileBytes(path, bytes)) {
     Destroy();
     return false;
   }
-  return Decode(bytes.data(), bytes.size(), format);
+  return Decode(bytes.data(), bytes.size(), format, target);
 }
 
 bool CxImage::Save(const std::string& path, int format) const {
@@ -57,12 +58,15 @@ bool CxImage::Save(const std::string& path, int format) const {
   return WriteFileAtomically(path, bytes, error);
 }
 
-bool CxImage::Decode(const uint8_t* data, size_t size, int format) {
+bool CxImage::Decode(const uint8_t* data, size_t size, int format, const TargetSize& target) {
   CxImage decoded;
-  if (data == nullptr || size == 0 || !DecodeFormat(data, size, format, decoded) || !decoded.IsValid()) {
+  PictureSize full;
+  if (data == nullptr || size == 0 || !DecodeFormatFor(data, size, format, target, decoded, full) ||
+      !decoded.IsValid()) {
     Destroy();
     return false;
   }
+  if (full != PictureSize{decoded.width_, decoded.height_}) decoded.sourceSize_ = full;
   decoded.jpegQuality_ = jpegQuality_;
   *this = std::move(decoded);
   return true;

@@ -44,9 +44,14 @@ PictureSize ResizeTarget(int pictureWidth, int pictureHeight, int mode, int widt
 
 void ResizeToFit(CxImage& image, int mode, int width, int height) {
   if (!image.IsValid()) return;
-  const PictureSize size = ResizeTarget(image.GetWidth(), image.GetHeight(), mode, width, height);
+  const PictureSize source = image.GetSourceSize();
+  const PictureSize size = ResizeTarget(source.width, source.height, mode, width, height);
   // A sliver of a picture keeps at least one pixel across instead of failing to resample.
   image.Resample(std::max(size.width, 1), std::max(size.height, 1), 0);
+}
+
+TargetSize ResizeTargetOf(int mode, int width, int height) {
+  return [=](PictureSize full) { return ResizeTarget(full.width, full.height, mode, width, height); };
 }
 
 PixelColor PixelColorOf(uint32_t colour) {
@@ -116,12 +121,13 @@ int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std
   }
   options.namePattern.SaveCounters();
   CxImage image;  // one picture object for the whole batch
+  const TargetSize target = ResizeTargetOf(options.resizeMode, options.thumbWidth, options.thumbHeight);
   int written = 0;
   for (int i = 0; i < list.Count(); ++i) {
     if (progress) progress(i, list.Count());
     const PictureEntry& entry = list.entries[i];
     const int format = FormatOfFileName(entry.pictureName);
-    if (format == kFormatUnknown || !image.Load(entry.picturePath, format)) continue;
+    if (format == kFormatUnknown || !image.Load(entry.picturePath, format, target)) continue;
     ResizeToFit(image, options.resizeMode, options.thumbWidth, options.thumbHeight);
     ApplyAdjustments(image, entry);
     DrawBorder(image, options.useBorder, options.borderWidth, options.borderColor);

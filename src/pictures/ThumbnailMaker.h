@@ -15,12 +15,6 @@ inline constexpr const char* kChooseFolderMessage = "Choose Destination Folder a
 inline constexpr const char* kEmptyListMessage = "Picture list is empty!";
 inline constexpr const char* kChooseFolderTitle = "Choose destination Folder";
 
-struct PictureSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const PictureSize&) const = default;
-};
-
 // The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: 0 stretch to
 // `width` x `height`; 1 fix width; 2 fix height; 3 scale both sides by width / w when
 // `width` < `height`, else by height / h. Ratios and scales are single precision, results
@@ -28,8 +22,12 @@ struct PictureSize {
 // the size.
 PictureSize ResizeTarget(int pictureWidth, int pictureHeight, int mode, int width, int height);
 
-// Resamples `image` in place (method 0) to ResizeTarget; an empty picture stays empty.
+// Resamples `image` in place (method 0) to the ResizeTarget of its source size, so that a
+// picture loaded reduced comes out as large as the full one would; an empty picture stays
+// empty.
 void ResizeToFit(CxImage& image, int mode, int width, int height);
+// What ResizeToFit will make of a picture, for loading it reduced.
+TargetSize ResizeTargetOf(int mode, int width, int height);
 
 // When `on`, paints a frame `width` pixels wide in `colour` (0x00BBGGRR) inside the edges
 // of `image`; the size does not change.
