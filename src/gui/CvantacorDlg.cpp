@@ -20,10 +20,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "album/CPrzegladara.h"
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/Prompter.h"
 #include "gui/AboutBox.h"
 #include "gui/BusyScope.h"
@@ -403,19 +407,34 @@ void CvantacorDlg::SelectionChanged() {
 
 void CvantacorDlg::AddPictures() {
   const std::vector<std::string> paths = services_.files.OpenFiles("Add Pictures", ChooserFilter(kPictureFilter));
-  AddFilesOneByOne(paths);
+  AddPictureFiles(paths);
 }
 
-void CvantacorDlg::AddDroppedFiles(const std::vector<std::string>& paths) { AddFilesOneByOne(paths); }
+void CvantacorDlg::AddDroppedFiles(const std::vector<std::string>& paths) { AddPictureFiles(paths); }
 
-void CvantacorDlg::AddFilesOneByOne(const std::vector<std::string>& paths) {
+void CvantacorDlg::AddPictureFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
   {
     BusyScope busy;
-    for (const std::string& path : paths) {
-      if (pictures_.AddFile(path)) model_->EntriesAppended();
+    // The pictures are decoded on worker threads while this window keeps painting and shows
+    // how far they got; the list takes the entries, in the order given, at the end.
+    std::atomic<int> done{0};
+    std::atomic<bool> prepared{false};
+    JobControl job([&done](const JobProgress& progress) { done = progress.done; });
+    std::vector<PictureEntry> entries;
+    std::thread worker([&] {
+      entries = PictureList::PrepareEntries(paths, &job);
+      prepared = true;
+    });
+    if (paths.size() > 1) progress_->ShowOver(this, static_cast<int>(paths.size()));
+    while (!prepared) {
+      progress_->SetPosition(done);
       BusyScope::KeepPainting();
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
     }
+    worker.join();
+    progress_->hide();
+    if (pictures_.AppendEntries(std::move(entries)) > 0) model_->EntriesAppended();
   }
   RefreshPreview();
 }
