@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <string>
 
+#include "pictures/ResizeMode.h"
+
 namespace velmor {
 
 // The choices of the album wizards. Each is the index of a radio button in its group and is
 // stored as a 32-bit integer; a value read from a file may lie outside the named ones.
 enum class SourceKind : int32_t { PictureList = 0, Folder = 1 };
-enum class ResizeMode : int32_t { Stretch = 0, FixWidth = 1, FixHeight = 2, FixProportional = 3 };
 enum class HorizontalAlign : int32_t { AlignLeft = 0, AlignCenter = 1, AlignRight = 2 };
 enum class VerticalAlign : int32_t { AlignTop = 0, AlignMiddle = 1, AlignBottom = 2 };
 enum class LinkTarget : int32_t { TargetSelf = 0, TargetTop = 1, TargetBlank = 2, TargetNamedWindow = 3 };

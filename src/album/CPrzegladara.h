@@ -20,7 +20,6 @@ struct NavigationSettings;
 struct PictureSource;
 struct ThumbnailSettings;
 struct SimpleSettings;
-struct SourcePicture;
 struct TableWizardRecords;
 struct TagWizardRecords;
 
@@ -139,13 +138,11 @@ class CPrzegladara {
   void RebuildTagPreview();
 
   // ---- Picture export ------------------------------------------------------------------
-  // Exports every picture of `source` with the values of `pass`. False only when the source
-  // is refused (after its message): a missing folder, an empty list, and in the Simple run a
-  // folder without any supported file.
+  // Exports every picture of `source` with the values of `pass` as one PictureBatch that
+  // reports to the job control (when set). False when the source is refused (after its
+  // message: a missing folder, an empty list, and in the Simple run a folder without any
+  // supported file) or the job was cancelled.
   bool ExportPass(const PictureSource& source, ExportPassValues& pass);
-  // Load, resize, adjust (pictures of the list), border, name, save. A picture that does not
-  // load writes nothing.
-  static void ExportPicture(CxImage& image, const SourcePicture& picture, ExportPassValues& pass);
   // Copies a navigation button picture unchanged into destination/images/nav; a picture of
   // an unsupported type, or one that does not load, is passed over.
   static void CopyButtonPicture(const std::string& path, const std::string& destination);

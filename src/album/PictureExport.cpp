@@ -7,6 +7,7 @@
 #include "album/CPrzegladara.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/PathText.h"
 #include "pictures/PictureList.h"
 #include "pictures/ThumbnailMaker.h"
@@ -53,13 +54,7 @@ ExportPassValues SimplePass(const std::string& targetFolder, int size, int quali
 std::vector<SourcePicture> ListSourcePictures(const PictureSource& source) {
   std::vector<SourcePicture> pictures;
   if (!source.FromFolder()) {
-    if (!source.list) return pictures;
-    for (int i = 0; i < source.list->Count(); ++i) {
-      const PictureEntry& entry = source.list->entries[i];
-      pictures.push_back({entry.picturePath, StripExtension(entry.pictureName), ExtensionOf(entry.pictureName),
-                          FormatOfName(entry.pictureName), &entry, i});
-    }
-    return pictures;
+    return source.list ? SourcesOfList(*source.list) : pictures;
   }
   for (const FolderEntry& entry : ListFolder(source.folder)) {
     if (source.simpleRun && entry.isFolder) continue;
@@ -100,26 +95,18 @@ bool CPrzegladara::SourceAccepted(const PictureSource& source) {
   return true;
 }
 
-bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pass) {
-  CxImage image;  // one picture object for the whole pass
-  if (!SourceAccepted(source)) return false;
-  if (pass.naming) pass.naming->SaveCounters();
-  for (const SourcePicture& picture : ListSourcePictures(source)) ExportPicture(image, picture, pass);
-  if (pass.naming) pass.naming->RestoreCounters();
-  return true;
+PictureRecipe ExportPassValues::Recipe() const {
+  return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality};
 }
 
-void CPrzegladara::ExportPicture(CxImage& image, const SourcePicture& picture, ExportPassValues& pass) {
-  // A picture that does not load is not written: the reused picture object would otherwise
-  // save the previous picture under this one's name.
-  const int mode = static_cast<int>(pass.resizeMode);
-  if (!image.Load(picture.path, picture.format, ResizeTargetOf(mode, pass.width, pass.height))) return;
-  ResizeToFit(image, mode, pass.width, pass.height);
-  if (picture.adjustments) ApplyAdjustments(image, *picture.adjustments);
-  DrawBorder(image, pass.border, pass.borderWidth, pass.borderColor);
-  const std::string baseName = pass.naming ? pass.naming->NameForIndex(picture.title, picture.extension, picture.index)
-                                           : picture.title + std::to_string(pass.firstNumber + picture.index);
-  SaveAs(image, baseName, picture.extension, pass.targetFolder, pass.pictureType, pass.jpegQuality);
+bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pass) {
+  if (!SourceAccepted(source)) return false;
+  const PictureBatch batch =
+      PictureBatch::Plan(ListSourcePictures(source), pass.Recipe(), {pass.naming, pass.firstNumber}, pass.targetFolder);
+  JobControl unwatched;
+  JobControl& job = job_ ? *job_ : unwatched;
+  batch.Run(job);
+  return !job.Cancelled();
 }
 
 void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string& destination) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "album/AlbumSettings.h"
-#include "pictures/PictureOperations.h"
+#include "pictures/PictureBatch.h"
 
 namespace velmor {
 
@@ -22,16 +22,6 @@ struct PictureSource {
   bool simpleRun = false;
 
   bool FromFolder() const { return kind == SourceKind::Folder; }
-};
-
-// One picture of a source, as an export pass sees it.
-struct SourcePicture {
-  std::string path;
-  std::string title;      // the file name without its extension, for naming
-  std::string extension;  // the file name's extension as written
-  int format = 0;
-  const Adjustments* adjustments = nullptr;  // pictures of the list only
-  int index = 0;                             // list: the entry's index; folder: the count of pictures before it
 };
 
 // The pictures of a source in source order: the list in list order; a folder in the sorted
@@ -54,6 +44,8 @@ struct ExportPassValues {
   // number firstNumber + index.
   CTRenamer* naming = nullptr;
   int firstNumber = 0;
+
+  PictureRecipe Recipe() const;
 };
 
 // The passes of the runs that take their values from the wizards' records.

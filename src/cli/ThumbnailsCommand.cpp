@@ -7,6 +7,7 @@
 #include "cli/PictureSources.h"
 #include "cli/ProgressBar.h"
 #include "cli/TerminalPrompter.h"
+#include "core/JobControl.h"
 #include "pictures/PictureList.h"
 #include "pictures/ThumbnailMaker.h"
 #include "pictures/ThumbnailOptions.h"
@@ -81,17 +82,16 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   if (!destination.empty() && !MakeFolder(destination)) return kExitFailure;
 
   int written;
+  std::vector<ItemFailure> failures;
   {
     ProgressBar bar(prompter, "Making thumbnails");
-    written =
-        MakeThumbnails(list, options, destination, prompter, [&](int index, int count) { bar.Show(index, count); });
+    JobControl job([&](const JobProgress& progress) { bar.Show(progress.done, progress.total); });
+    written = MakeThumbnails(list, options, destination, prompter, job);
+    failures = job.Failures();
   }
   if (written < 0) return kExitFailure;
   std::printf("%d thumbnail%s written to %s\n", written, written == 1 ? "" : "s", destination.c_str());
-  if (written < list.Count()) {
-    ReportProblem(std::to_string(list.Count() - written) + " of " + std::to_string(list.Count()) +
-                  " pictures could not be read or written");
-  }
+  if (!failures.empty()) ReportProblem(FailureReport(failures, "pictures could not be made"));
   return allRead && written == list.Count() ? kExitSuccess : kExitFailure;
 }
 

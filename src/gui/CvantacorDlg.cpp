@@ -587,17 +587,17 @@ void CvantacorDlg::ChooseDestinationFolder() {
 void CvantacorDlg::ShowThumbnailOptions() { optionDialog_->exec(); }
 
 void CvantacorDlg::MakeThumbnails() {
-  // The wait cursor and the bar appear with the first picture, after the checks.
+  // The wait cursor and the bar (one step per picture) appear once the batch is planned.
   std::optional<BusyScope> busy;
-  const BatchProgress progress = [this, &busy](int index, int count) {
+  JobControl job([this, &busy](const JobProgress& progress) {
     if (!busy) {
       busy.emplace();
-      progress_->ShowOver(this, count - 1);
+      progress_->ShowOver(this, progress.total - 1);
     }
-    progress_->SetPosition(index);
+    progress_->SetPosition(std::min(progress.done, progress.total - 1));
     BusyScope::KeepPainting();
-  };
-  velmor::MakeThumbnails(pictures_, thumbnailOptions_, thumbnailFolder_, services_.prompter, progress);
+  });
+  velmor::MakeThumbnails(pictures_, thumbnailOptions_, thumbnailFolder_, services_.prompter, job);
   progress_->hide();
 }
 

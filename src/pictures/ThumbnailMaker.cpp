@@ -5,6 +5,7 @@
 #include "core/FolderListing.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
+#include "pictures/PictureBatch.h"
 #include "pictures/PictureList.h"
 #include "pictures/PictureOperations.h"
 #include "pictures/ThumbnailOptions.h"
@@ -99,6 +100,13 @@ SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension
   return {};
 }
 
+std::string SaveAsPath(const std::string& name, const std::string& extension, const std::string& folder,
+                       const std::string& typeText) {
+  const SaveType type = SaveTypeOf(typeText, extension);
+  if (type.format == kFormatUnknown) return {};
+  return JoinPath(folder, name + "." + type.extension);
+}
+
 bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,
             const std::string& typeText, int quality) {
   const SaveType type = SaveTypeOf(typeText, extension);
@@ -106,11 +114,11 @@ bool SaveAs(CxImage& image, const std::string& name, const std::string& extensio
   if (typeText == kTypeJpg) image.SetJpegQuality(quality);
   // GIF holds palette pictures only; a picture kept "Same as orginal" needs the reduction too.
   if (type.format == kFormatGif && !image.IsPalette()) image.DecreaseBpp(8, true);
-  return image.Save(JoinPath(folder, name + "." + type.extension), type.format);
+  return image.Save(SaveAsPath(name, extension, folder, typeText), type.format);
 }
 
 int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std::string& folder, Prompter& prompter,
-                   const BatchProgress& progress) {
+                   JobControl& job) {
   if (folder.empty() || !IsFolder(folder)) {
     prompter.tell(kChooseFolderMessage, "Velmor", PromptIcon::Error);
     return -1;
@@ -119,24 +127,10 @@ int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std
     prompter.tell(kEmptyListMessage, "Velmor", PromptIcon::Error);
     return -1;
   }
-  options.namePattern.SaveCounters();
-  CxImage image;  // one picture object for the whole batch
-  const TargetSize target = ResizeTargetOf(options.resizeMode, options.thumbWidth, options.thumbHeight);
-  int written = 0;
-  for (int i = 0; i < list.Count(); ++i) {
-    if (progress) progress(i, list.Count());
-    const PictureEntry& entry = list.entries[i];
-    const int format = FormatOfFileName(entry.pictureName);
-    if (format == kFormatUnknown || !image.Load(entry.picturePath, format, target)) continue;
-    ResizeToFit(image, options.resizeMode, options.thumbWidth, options.thumbHeight);
-    ApplyAdjustments(image, entry);
-    DrawBorder(image, options.useBorder, options.borderWidth, options.borderColor);
-    const std::string extension = ExtensionOf(entry.pictureName);
-    const std::string baseName = options.namePattern.NameForIndex(StripExtension(entry.pictureName), extension, i);
-    if (SaveAs(image, baseName, extension, folder, options.pictureType, options.jpegQuality)) ++written;
-  }
-  options.namePattern.RestoreCounters();
-  return written;
+  const PictureRecipe recipe{options.thumbWidth,  options.thumbHeight, static_cast<ResizeMode>(options.resizeMode),
+                             options.useBorder,   options.borderWidth, options.borderColor,
+                             options.pictureType, options.jpegQuality};
+  return PictureBatch::Plan(SourcesOfList(list), recipe, {&options.namePattern, 0}, folder).Run(job);
 }
 
 }  // namespace velmor

@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "imaging/CxImage.h"
 
 namespace velmor {
 
+class JobControl;
 class PictureList;
 class Prompter;
 struct ThumbnailOptions;
@@ -43,21 +43,24 @@ struct SaveType {
 };
 SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension);
 
+// The path SaveAs writes: folder/name.<extension of the type>; empty for an unknown type.
+std::string SaveAsPath(const std::string& name, const std::string& extension, const std::string& folder,
+                       const std::string& typeText);
+
 // Writes `image` as folder/name.<extension of the type>, replacing a file of that name:
 // JPEG at `quality`, GIF reduced to 256 colours with error diffusion first. False when
 // nothing was written (an unknown type or a failed save).
 bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,
             const std::string& typeText, int quality);
 
-// Called before each picture of a batch with its index and the number of pictures.
-using BatchProgress = std::function<void(int index, int count)>;
-
-// Writes one thumbnail per picture of `list` into `folder`: load, ResizeToFit, the entry's
-// adjustments, DrawBorder, a name from the options' pattern (its counters restored
-// afterwards), SaveAs. Refused with "Choose Destination Folder and try again." when
-// `folder` is empty or not a folder, and with "Picture list is empty!". A picture that
-// cannot be read is passed over. Returns the number of files written, -1 when refused.
+// Writes one thumbnail per picture of `list` into `folder` as one PictureBatch: load,
+// ResizeToFit, the entry's adjustments, DrawBorder, a name from the options' pattern (its
+// counters restored afterwards), SaveAs. Refused with "Choose Destination Folder and try
+// again." when `folder` is empty or not a folder, and with "Picture list is empty!". The
+// batch reports to `job` and stops when it is cancelled; a picture that cannot be read or
+// written is passed over and reported there. Returns the number of files written, -1 when
+// refused.
 int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std::string& folder, Prompter& prompter,
-                   const BatchProgress& progress = {});
+                   JobControl& job);
 
 }  // namespace velmor

@@ -3,7 +3,9 @@
 #include "PictureFixtures.h"
 #include "TempDir.h"
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/RecordingPrompter.h"
+#include "pictures/PictureBatch.h"
 #include "pictures/ThumbnailMaker.h"
 #include "pictures/ThumbnailOptions.h"
 
@@ -200,14 +202,15 @@ class MakeThumbnailsTest : public ::testing::Test {
   PictureList list;
   ThumbnailOptions options;
   RecordingPrompter prompter;
+  JobControl job;
 };
 
 TEST_F(MakeThumbnailsTest, RefusesWithoutAFolderOrPictures) {
-  EXPECT_EQ(MakeThumbnails(list, options, "", prompter), -1);
-  EXPECT_EQ(MakeThumbnails(list, options, target.file("gone"), prompter), -1);
-  EXPECT_EQ(MakeThumbnails(list, options, source.file("a.png"), prompter), -1);
+  EXPECT_EQ(MakeThumbnails(list, options, "", prompter, job), -1);
+  EXPECT_EQ(MakeThumbnails(list, options, target.file("gone"), prompter, job), -1);
+  EXPECT_EQ(MakeThumbnails(list, options, source.file("a.png"), prompter, job), -1);
   PictureList empty;
-  EXPECT_EQ(MakeThumbnails(empty, options, target.path(), prompter), -1);
+  EXPECT_EQ(MakeThumbnails(empty, options, target.path(), prompter, job), -1);
   EXPECT_EQ(
       prompter.Texts(),
       (std::vector<std::string>{"Choose Destination Folder and try again.", "Choose Destination Folder and try again.",
@@ -222,12 +225,12 @@ TEST_F(MakeThumbnailsTest, NamesComeFromThePatternWhoseCountersAreRestored) {
   options.namePattern.slots[CTRenamer::kEnd] = {kSlotCounter, 5, 2, 2, "", 0};
   const CTRenamer before = options.namePattern;
   std::vector<std::pair<int, int>> progress;
-  EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter,
-                           [&](int index, int count) { progress.emplace_back(index, count); }),
-            3);
+  JobControl watched([&](const JobProgress& now) { progress.emplace_back(now.done, now.total); });
+  EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter, watched), 3);
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(Written(), (std::vector<std::string>{"th_a05.png", "th_b07.png", "th_c09.png"}));
-  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+  // Planned, then each picture started and finished.
+  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {0, 3}, {1, 3}, {1, 3}, {2, 3}, {2, 3}, {3, 3}}));
   EXPECT_EQ(options.namePattern.slots[CTRenamer::kEnd].counterStart, before.slots[CTRenamer::kEnd].counterStart);
 }
 
@@ -237,7 +240,7 @@ TEST_F(MakeThumbnailsTest, ResizesThenAdjustsThenFrames) {
   options.borderWidth = 1;
   options.borderColor = 0x00FF00;
   options.pictureType = "Same as orginal";
-  EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter), 3);
+  EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter, job), 3);
   EXPECT_EQ(Written(), (std::vector<std::string>{"a.png", "b.png", "c.bmp"}));
   CxImage turned;
   ASSERT_TRUE(turned.Load(target.file("a.png"), kFormatPng));
@@ -257,8 +260,9 @@ TEST_F(MakeThumbnailsTest, ResizesThenAdjustsThenFrames) {
 TEST_F(MakeThumbnailsTest, UnreadablePicturesArePassedOverAndSameNamesReplace) {
   list.AddFile(list.entries[0].picturePath);  // a.png twice: the later thumbnail replaces the earlier
   source.write("b.png", "gone bad");
-  EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter), 3);
+  EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter, job), 3);
   EXPECT_EQ(Written(), (std::vector<std::string>{"a.png", "c.png"}));
+  EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{source.file("b.png"), kUnreadablePictureReason}}));
 }
 
 }  // namespace

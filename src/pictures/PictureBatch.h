@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pictures/PictureOperations.h"
+#include "pictures/ResizeMode.h"
+
+namespace velmor {
+
+class CTRenamer;
+class JobControl;
+class PictureList;
+
+// One picture of a batch's source.
+struct SourcePicture {
+  std::string path;
+  std::string title;      // the file name without its extension, for naming
+  std::string extension;  // the file name's extension as written
+  int format = 0;
+  const Adjustments* adjustments = nullptr;  // pictures of the list only
+  int index = 0;                             // its number in the batch's naming
+};
+
+// The entries of `list` in list order, each numbered by its index.
+std::vector<SourcePicture> SourcesOfList(const PictureList& list);
+
+// What a batch makes of every picture: the box and mode of ResizeToFit, the frame of
+// DrawBorder, and the type and quality of SaveAs.
+struct PictureRecipe {
+  int width = 100;
+  int height = 100;
+  ResizeMode resizeMode = ResizeMode::Stretch;
+  bool border = false;
+  int borderWidth = 1;
+  uint32_t borderColor = 0;  // 0x00BBGGRR
+  std::string pictureType = "jpg";
+  int jpegQuality = 100;
+};
+
+// How a batch names its files: after `pattern` (NameForIndex with each picture's index), or
+// without one the title followed by the number firstNumber + index.
+struct BatchNaming {
+  CTRenamer* pattern = nullptr;
+  int firstNumber = 0;
+};
+
+// One picture of a planned batch and the file it becomes.
+struct PlannedPicture {
+  SourcePicture source;
+  std::string baseName;  // the file name without the type's extension
+  std::string target;    // the path of the file written
+};
+
+// A batch of pictures made into files of one folder: planned in one sequential step, which
+// names every picture, then made item by item. Items share nothing but the recipe, so each
+// can be made on its own (MakeItem) in any order.
+class PictureBatch {
+ public:
+  // Names the pictures in source order. The pattern's counters are saved before and restored
+  // after, so the pattern is left as it was found.
+  static PictureBatch Plan(std::vector<SourcePicture> sources, const PictureRecipe& recipe, BatchNaming naming,
+                           const std::string& folder);
+
+  const std::vector<PlannedPicture>& Items() const { return items_; }
+
+  // Load (a JPEG reduced as far as the recipe's size allows), ResizeToFit, the adjustments
+  // (pictures of the list), DrawBorder, SaveAs, each item with a picture object of its own.
+  // Empty when the file was written, else why not.
+  std::string MakeItem(size_t item) const;
+
+  // Makes every item on `workers` threads (0: one per hardware thread): the items are added
+  // to the job's work and, in item order whichever finishes first, each is reported as
+  // started and finished and, when it failed, as a failure under its source path. No item
+  // starts once the job is cancelled. Returns the number of files written.
+  int Run(JobControl& job, int workers = 0) const;
+
+ private:
+  PictureRecipe recipe_;
+  std::string folder_;
+  std::vector<PlannedPicture> items_;
+};
+
+// Why a batch item was not made.
+inline constexpr const char* kUnreadablePictureReason = "the picture cannot be read";
+inline constexpr const char* kUnwritableFileReason = "cannot be written: ";
+
+}  // namespace velmor

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "PictureFixtures.h"
+#include "TempDir.h"
+#include "core/FileIo.h"
+#include "core/FolderListing.h"
+#include "core/JobControl.h"
+#include "core/PathText.h"
+#include "pictures/PictureBatch.h"
+
+namespace velmor {
+namespace {
+
+class PictureBatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+      const std::string path = test::WritePicture(source, name, 40, 20);
+      sources.push_back({path, StripExtension(name), "png", kFormatPng, nullptr, static_cast<int>(sources.size())});
+    }
+    recipe.pictureType = "png";
+    recipe.width = 10;
+    recipe.resizeMode = ResizeMode::FixWidth;
+  }
+  std::vector<std::string> Written() const {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : ListFolder(target.path())) names.push_back(entry.name);
+    return names;
+  }
+
+  test::TempDir source;
+  test::TempDir target;
+  std::vector<SourcePicture> sources;
+  PictureRecipe recipe;
+};
+
+TEST_F(PictureBatchTest, ItemsAreMadeOnTheirOwnInAnyOrder) {
+  const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 1}, target.path());
+  ASSERT_EQ(batch.Items().size(), 4u);
+  EXPECT_EQ(batch.Items()[3].target, target.file("d4.png"));
+  for (size_t item : {3u, 0u}) EXPECT_EQ(batch.MakeItem(item), "");
+  EXPECT_EQ(Written(), (std::vector<std::string>{"a1.png", "d4.png"}));
+  CxImage made;
+  ASSERT_TRUE(made.Load(target.file("d4.png"), kFormatPng));
+  EXPECT_EQ(made.GetWidth(), 10);
+  EXPECT_EQ(made.GetHeight(), 5);
+}
+
+TEST_F(PictureBatchTest, ACancelledBatchLeavesWholeFilesAndSaysHowFarItGot) {
+  const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path());
+  JobControl* watched = nullptr;
+  JobControl job([&](const JobProgress& progress) {
+    if (progress.done == 2) watched->Cancel();
+  });
+  watched = &job;
+  // One worker, so that no later picture is under way when the cancel comes.
+  EXPECT_EQ(batch.Run(job, 1), 2);
+  EXPECT_EQ(job.Progress().done, 2);
+  EXPECT_EQ(job.Progress().total, 4);
+  EXPECT_TRUE(job.Failures().empty());
+  // Only the two finished pictures, each complete: no temporary or partial file is left.
+  ASSERT_EQ(Written(), (std::vector<std::string>{"a0.png", "b1.png"}));
+  for (const std::string& name : Written()) {
+    CxImage made;
+    EXPECT_TRUE(made.Load(target.file(name), kFormatPng)) << name;
+  }
+}
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  ReadFileBytes(path, bytes);
+  return bytes;
+}
+
+TEST_F(PictureBatchTest, WorkersWriteTheFilesOfOneWorkerByteForByte) {
+  // JPEGs large enough to be decoded reduced, among the PNGs.
+  for (const char* name : {"e.jpg", "f.jpg", "g.jpg"}) {
+    const std::string path = test::WritePicture(source, name, 900, 600, {20, 140, 90});
+    sources.push_back({path, StripExtension(name), "jpg", kFormatJpeg, nullptr, static_cast<int>(sources.size())});
+  }
+  recipe.pictureType = "jpg";
+  recipe.jpegQuality = 70;
+  recipe.border = true;
+  test::TempDir alone;
+  JobControl job;
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, alone.path()).Run(job, 1), 7);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job, 4), 7);
+  ASSERT_EQ(Written().size(), 7u);
+  for (const std::string& name : Written()) EXPECT_EQ(Bytes(target.file(name)), Bytes(alone.file(name))) << name;
+}
+
+TEST_F(PictureBatchTest, AFailingPictureAmongWorkersIsReportedInItsPlace) {
+  source.write("c.png", "not a picture");
+  std::vector<std::string> finished;
+  JobControl job([&](const JobProgress& progress) {
+    if (finished.size() < static_cast<size_t>(progress.done)) finished.push_back(progress.item);
+  });
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job, 3), 3);
+  // The failed picture keeps its number: d is still d3.
+  EXPECT_EQ(Written(), (std::vector<std::string>{"a0.png", "b1.png", "d3.png"}));
+  EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{sources[2].path, kUnreadablePictureReason}}));
+  std::vector<std::string> paths;
+  for (const SourcePicture& picture : sources) paths.push_back(picture.path);
+  EXPECT_EQ(finished, paths);
+}
+
+}  // namespace
+}  // namespace velmor
