@@ -28,6 +28,7 @@
 #include "album/CPrzegladara.h"
 #include "album/PictureExport.h"
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/PathText.h"
 #include "core/RecordingPrompter.h"
 #include "imaging/CxImage.h"
@@ -94,7 +95,7 @@ bool SimpleExport(const std::string& photos, const std::string& album) {
   const PictureSource source{SourceKind::Folder, photos, nullptr, true};
   ExportPassValues thumbnails = SimpleThumbnailPass(album + "/images/thumbnails", true);
   ExportPassValues large = SimpleLargePass(album + "/images/largeimages");
-  return engine.ExportPass(source, thumbnails) && engine.ExportPass(source, large);
+  return engine.ExportPasses(source, thumbnails, &large);
 }
 
 bool ThumbnailBatch(const std::vector<std::string>& photos, const std::string& out) {
@@ -112,7 +113,8 @@ bool ThumbnailBatch(const std::vector<std::string>& photos, const std::string& o
   options.resizeMode = 3;
   options.jpegQuality = 60;
   RecordingPrompter prompter;
-  return MakeThumbnails(list, options, out, prompter) == static_cast<int>(photos.size());
+  JobControl job;
+  return MakeThumbnails(list, options, out, prompter, job) == static_cast<int>(photos.size());
 }
 
 bool AddToList(const std::vector<std::string>& photos) {
@@ -151,13 +153,16 @@ void PrintQuality(const std::vector<std::string>& photos) {
   for (const std::string& path : photos) {
     CxImage full;
     if (!full.Load(path, kFormatJpeg)) continue;
-    for (int size : {150, 450}) {
+    // Each size decoded for itself (the thumbnail batch), and the thumbnail from the decode
+    // that the album export shares with the large picture.
+    for (auto [size, decodedFor] : {std::pair{150, 150}, std::pair{450, 450}, std::pair{150, 450}}) {
       CxImage expected = full;
       ResizeToFit(expected, 3, size, size);
       CxImage reduced;
-      reduced.Load(path, kFormatJpeg, ResizeTargetOf(3, size, size));
+      reduced.Load(path, kFormatJpeg, ResizeTargetOf(3, decodedFor, decodedFor));
       ResizeToFit(reduced, 3, size, size);
-      figures[std::to_string(size) + " x " + std::to_string(size)].Add(Psnr(expected, reduced));
+      figures[std::to_string(size) + " x " + std::to_string(size) + " decoded for " + std::to_string(decodedFor)].Add(
+          Psnr(expected, reduced));
     }
   }
   for (const auto& [name, values] : figures) {
@@ -229,8 +234,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (const auto& [name, values] : series) {
-    std::printf("%-22s median %6.2f s  peak memory %6.1f MiB%s\n", name.c_str(), Median(values.seconds), values.peakMiB,
-                values.ok ? "" : "  (FAILED)");
+    std::printf("%-22s median %6.2f s  cpu %6.2f s  peak memory %6.1f MiB%s\n", name.c_str(), Median(values.seconds),
+                Median(values.cpuSeconds), values.peakMiB, values.ok ? "" : "  (FAILED)");
   }
   const auto ratio = [&](const char* velmor, const char* vips) {
     std::printf("ratio %s / %s: wall %.2f, cpu %.2f\n", velmor, vips,

@@ -1,5 +1,8 @@
 #include "pictures/PictureBatch.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/JobControl.h"
 #include "core/OrderedWorkers.h"
 #include "core/PathText.h"
@@ -37,21 +40,35 @@ PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const Pictur
   return batch;
 }
 
+TargetSize PictureBatch::Target() const {
+  return ResizeTargetOf(static_cast<int>(recipe_.resizeMode), recipe_.width, recipe_.height);
+}
+
 std::string PictureBatch::MakeItem(size_t item) const {
+  const SourcePicture& source = items_[item].source;
+  CxImage image;
+  if (!image.Load(source.path, source.format, Target())) return kUnreadablePictureReason;
+  return MakeItemFrom(std::move(image), item);
+}
+
+std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
   const PlannedPicture& planned = items_[item];
   const SourcePicture& source = planned.source;
-  const int mode = static_cast<int>(recipe_.resizeMode);
-  CxImage image;
-  if (!image.Load(source.path, source.format, ResizeTargetOf(mode, recipe_.width, recipe_.height))) {
-    return kUnreadablePictureReason;
-  }
-  ResizeToFit(image, mode, recipe_.width, recipe_.height);
+  ResizeToFit(image, static_cast<int>(recipe_.resizeMode), recipe_.width, recipe_.height);
   if (source.adjustments) ApplyAdjustments(image, *source.adjustments);
   DrawBorder(image, recipe_.border, recipe_.borderWidth, recipe_.borderColor);
   if (!SaveAs(image, planned.baseName, source.extension, folder_, recipe_.pictureType, recipe_.jpegQuality)) {
     return kUnwritableFileReason + (planned.target.empty() ? planned.baseName : planned.target);
   }
   return {};
+}
+
+bool PictureBatch::Report(JobControl& job, size_t item, const std::string& failure) const {
+  const std::string& name = items_[item].source.path;
+  job.Started(name);
+  if (!failure.empty()) job.Fail(name, failure);
+  job.Finished(name);
+  return failure.empty();
 }
 
 int PictureBatch::Run(JobControl& job, int workers) const {
@@ -69,15 +86,47 @@ int PictureBatch::Run(JobControl& job, int workers) const {
         made[item] = 1;
       },
       [&](int item) {
-        if (!made[item]) return;
-        const std::string& name = items_[item].source.path;
-        job.Started(name);
-        if (failures[item].empty()) {
-          ++written;
-        } else {
-          job.Fail(name, failures[item]);
+        if (made[item]) written += Report(job, item, failures[item]) ? 1 : 0;
+      });
+  return written;
+}
+
+int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job, int workers) {
+  const size_t count = std::min(first.items_.size(), second.items_.size());
+  job.AddWork(static_cast<int>(2 * count));
+  const TargetSize firstTarget = first.Target();
+  const TargetSize secondTarget = second.Target();
+  const TargetSize both = [&](PictureSize full) {
+    const PictureSize a = firstTarget(full), b = secondTarget(full);
+    return PictureSize{std::max(a.width, b.width), std::max(a.height, b.height)};
+  };
+  std::vector<char> made(count, 0);
+  std::vector<std::pair<std::string, std::string>> failures(count);
+  int written = 0;
+  RunOrdered(
+      static_cast<int>(count), workers,
+      [&](int item, int) {
+        if (job.Cancelled()) return;
+        made[item] = 1;
+        const SourcePicture& source = first.items_[item].source;
+        CxImage image;
+        if (!image.Load(source.path, source.format, both)) {
+          failures[item] = {kUnreadablePictureReason, kUnreadablePictureReason};
+          return;
         }
-        job.Finished(name);
+        const bool reduced = image.GetSourceSize() != PictureSize{image.GetWidth(), image.GetHeight()};
+        if (reduced) {
+          failures[item].first = first.MakeItemFrom(image, item);
+          failures[item].second = second.MakeItemFrom(std::move(image), item);
+        } else {
+          failures[item].first = first.MakeItemFrom(std::move(image), item);
+          failures[item].second = second.MakeItem(item);
+        }
+      },
+      [&](int item) {
+        if (!made[item]) return;
+        written += first.Report(job, item, failures[item].first) ? 1 : 0;
+        written += second.Report(job, item, failures[item].second) ? 1 : 0;
       });
   return written;
 }

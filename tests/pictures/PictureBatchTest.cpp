@@ -104,5 +104,48 @@ TEST_F(PictureBatchTest, AFailingPictureAmongWorkersIsReportedInItsPlace) {
   EXPECT_EQ(finished, paths);
 }
 
+// (name, width x height) of every file of a folder.
+std::vector<std::pair<std::string, std::string>> Sizes(const std::string& folder) {
+  std::vector<std::pair<std::string, std::string>> sizes;
+  for (const FolderEntry& entry : ListFolder(folder)) {
+    CxImage made;
+    made.Load(JoinPath(folder, entry.name), FormatOfFileName(entry.name));
+    sizes.emplace_back(entry.name, std::to_string(made.GetWidth()) + "x" + std::to_string(made.GetHeight()));
+  }
+  return sizes;
+}
+
+TEST_F(PictureBatchTest, PairedBatchesDecodeOnceAndWriteTheFilesOfTwoRuns) {
+  const std::string photo = test::WritePicture(source, "e.jpg", 900, 600, {20, 140, 90});
+  sources.push_back({photo, "e", "jpg", kFormatJpeg, nullptr, 4});
+  source.write("c.png", "not a picture");
+  PictureRecipe large;
+  large.width = large.height = 60;
+  large.resizeMode = ResizeMode::FixProportional;
+  large.border = true;
+  test::TempDir largeFolder, apartSmall, apartLarge;
+  JobControl apart;
+  PictureBatch::Plan(sources, recipe, {nullptr, 0}, apartSmall.path()).Run(apart, 1);
+  PictureBatch::Plan(sources, large, {nullptr, 1}, apartLarge.path()).Run(apart, 1);
+
+  std::vector<std::string> finished;
+  JobControl job([&](const JobProgress& progress) {
+    if (finished.size() < static_cast<size_t>(progress.done)) finished.push_back(FileNameOf(progress.item));
+  });
+  const PictureBatch first = PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path());
+  const PictureBatch second = PictureBatch::Plan(sources, large, {nullptr, 1}, largeFolder.path());
+  EXPECT_EQ(PictureBatch::RunPaired(first, second, job, 3), 8);
+  EXPECT_EQ(Sizes(target.path()), Sizes(apartSmall.path()));
+  EXPECT_EQ(Sizes(largeFolder.path()), Sizes(apartLarge.path()));
+  // The larger size decides the decode, so the large pictures are those of a run of their own.
+  for (const FolderEntry& entry : ListFolder(largeFolder.path())) {
+    EXPECT_EQ(Bytes(largeFolder.file(entry.name)), Bytes(apartLarge.file(entry.name))) << entry.name;
+  }
+  EXPECT_EQ(finished, (std::vector<std::string>{"a.png", "a.png", "b.png", "b.png", "c.png", "c.png", "d.png", "d.png",
+                                                "e.jpg", "e.jpg"}));
+  EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{sources[2].path, kUnreadablePictureReason},
+                                                      {sources[2].path, kUnreadablePictureReason}}));
+}
+
 }  // namespace
 }  // namespace velmor
