@@ -157,10 +157,10 @@ void PrintQuality(const std::vector<std::string>& photos) {
     // that the album export shares with the large picture.
     for (auto [size, decodedFor] : {std::pair{150, 150}, std::pair{450, 450}, std::pair{150, 450}}) {
       CxImage expected = full;
-      ResizeToFit(expected, 3, size, size);
+      ResizeToFit(expected, ResizeMode::FixProportional, size, size);
       CxImage reduced;
-      reduced.Load(path, kFormatJpeg, ResizeTargetOf(3, decodedFor, decodedFor));
-      ResizeToFit(reduced, 3, size, size);
+      reduced.Load(path, kFormatJpeg, ResizeTargetOf(ResizeMode::FixProportional, decodedFor, decodedFor));
+      ResizeToFit(reduced, ResizeMode::FixProportional, size, size);
       figures[std::to_string(size) + " x " + std::to_string(size) + " decoded for " + std::to_string(decodedFor)].Add(
           Psnr(expected, reduced));
     }

@@ -1,11 +1,13 @@
-// libFuzzer entry point for one picture format; the format code comes from the build
-// (VELMOR_FUZZ_FORMAT), so each format gets its own target and its own corpus.
+// libFuzzer entry point for one picture format; the build names the format by one of its
+// extensions (VELMOR_FUZZ_EXTENSION), looked up in the picture format table, so each format
+// gets its own target and its own corpus.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "imaging/CxImage.h"
+#include "imaging/PictureFormats.h"
 
 namespace {
 
@@ -28,13 +30,14 @@ unsigned TouchPixels(const velmor::CxImage& image) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const velmor::ImageFormat format = velmor::FormatOfExtension(VELMOR_FUZZ_EXTENSION);
+  if (format == velmor::kFormatUnknown) std::abort();
   velmor::CxImage image;
-  if (!image.Decode(data, size, VELMOR_FUZZ_FORMAT)) return 0;
+  if (!image.Decode(data, size, format)) return 0;
   if (!image.IsValid() || !velmor::CxImage::SizeAllowed(image.GetWidth(), image.GetHeight())) std::abort();
   volatile unsigned sink = TouchPixels(image);
   (void)sink;
   // Formats with a writer must read back what they wrote, at the same size.
-  const int format = VELMOR_FUZZ_FORMAT;
   if (format == velmor::kFormatTga || format == velmor::kFormatPcx) {
     std::vector<uint8_t> encoded;
     velmor::CxImage again;

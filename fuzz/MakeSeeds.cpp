@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "Jp2Fixtures.h"
+#include "core/Archive.h"
 #include "core/FileIo.h"
 #include "imaging/CxImage.h"
+#include "library/CTTempLibrary.h"
+#include "pictures/CTSerialProject.h"
+#include "wizards/CTSerialWizard.h"
 
 namespace velmor {
 namespace {
@@ -175,6 +179,43 @@ Bytes Wmf(bool placeable) {
   return out;
 }
 
+Bytes ProjectSeed() {
+  std::vector<PictureEntry> entries(2);
+  entries[0].picturePath = "/pictures/a.jpg";
+  entries[0].pictureFolder = "/pictures/";
+  entries[0].pictureName = "a.jpg";
+  entries[0].sizeText = "9x6";
+  entries[0].brightnessContrast = {40, -30};
+  entries[0].rotation = 90;
+  entries[0].colorization = {120, 200};
+  entries[1].picturePath = "b.png";
+  entries[1].pictureId = 1;
+  entries[1].repairFlag = entries[1].sharpenFlag = true;
+  return CTSerialProject::StoredBytes(entries);
+}
+
+Bytes WizardSettingsSeed() {
+  SimpleWizardRecords simple;
+  TableWizardRecords table;
+  TagWizardRecords tag;
+  CTSerialWizard file(simple, table, tag);
+  Archive archive = Archive::ForStoring();
+  file.Serialize(archive);
+  return archive.Bytes();
+}
+
+Bytes LibraryIndexSeed() {
+  CTTempLibrary library("/nonexistent/");
+  CTTempPrevData preview;
+  preview.picture = ColourPicture(false);
+  library.AddEntry(preview, "Light Album", "template.html");
+  preview.hasAlbumTitle = true;
+  library.AddEntry(preview, "Dark", "template.htm");
+  Archive archive = Archive::ForStoring();
+  library.Store(archive);
+  return archive.Bytes();
+}
+
 void WriteSeeds(const std::string& folder, const std::string& name, const std::vector<Bytes>& seeds) {
   std::string path = folder + "/" + name;
   std::filesystem::create_directories(path);
@@ -217,5 +258,12 @@ int main(int argc, char** argv) {
   WriteSeeds(folder, "jp2", {test::kJp2Rgb, test::kJp2Rgba, test::kJ2kGrey});
   WriteSeeds(folder, "jpc", {test::kJ2kGrey, test::kJ2kGrey12Signed, test::kJp2Rgb});
   WriteSeeds(folder, "wmf", {Wmf(true), Wmf(false)});
+  WriteSeeds(folder, "project", {ProjectSeed()});
+  WriteSeeds(folder, "settings", {WizardSettingsSeed()});
+  WriteSeeds(folder, "library", {LibraryIndexSeed()});
+  // The template reader's first byte is its buffer size less 2.
+  WriteSeeds(folder, "template",
+             {Text("\x0e<html>\r\n<velmor_fa>\n\n\rtitle\r\r<album_title>"),
+              Text(std::string("\xfe") + std::string(300, 'x') + "\n\ry")});
   return 0;
 }

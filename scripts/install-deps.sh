@@ -9,6 +9,8 @@ packages=(
   qt6-svg-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libtiff-dev libopenjp2-7-dev libgif-dev libimagequant-dev
   libwmf-dev fonts-urw-base35
+  libexif-dev libcli11-dev
+  help2man librsvg2-bin desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "tools/CStringFile.h"
@@ -115,6 +116,13 @@ void CPrzegladara::NamePages(CTRenamer& pageNaming, int pageCount) {
     pageNames.push_back(pageNaming.NameForIndex(title, extension, page) + "." + extension);
   }
   pageNaming.RestoreCounters();
+}
+
+bool CPrzegladara::PageNameUsable(int page) {
+  const std::string& name = pageNames[page];
+  if (IsSingleFileName(name)) return true;
+  if (job_) job_->Fail(name, kPageNameReason);
+  return false;
 }
 
 bool CPrzegladara::Refuse(const char* message) {

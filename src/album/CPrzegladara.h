@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ inline constexpr const char* kNoAlbumTagMessage = "No tag <velmor_fa> found. Sel
 inline constexpr const char* kEmptyFolderMessage = "Selected folder is empty";
 inline constexpr const char* kEmptyPictureListMessage = "Picture List is empty";
 inline constexpr const char* kSimpleEmptyPictureListMessage = "Picture list is empty";
+inline constexpr const char* kPageNameReason = "the page name is not a single file name";
 inline constexpr const char* kNoSupportedFormatMessage = "Source folder doesn't contain any supported format";
 
 // How the large pages of a run are made: their template, the album folder, and which
@@ -45,6 +47,12 @@ struct LargePageRun {
   bool showNavigation = false;
   NavigationKind navigationKind = NavigationKind::None;  // Text or Picture
   bool targetAllowsUp = false;  // the links open in the same window; picture links also need upImagePath
+};
+
+// What the last run wrote: thumbnails and large pictures, album pages and large pages.
+struct RunTally {
+  int picturesWritten = 0;
+  int pagesWritten = 0;
 };
 
 // The messages of the tag language and the tag run.
@@ -69,7 +77,9 @@ class CPrzegladara {
   // ---- Framework -------------------------------------------------------------------------
   void SetDefaults();
   // The job control that the next runs report progress and failures to and stop on; null
-  // (the default) for none.
+  // (the default) for none. A run reports each page as an item, a page that cannot be
+  // written as a failure, and stops between items once the job is cancelled (returning
+  // false without a message).
   void SetJob(JobControl* job) { job_ = job; }
   JobControl* Job() const { return job_; }
   // Fills templateLines from the file, without line breaks or empty lines; an unreadable file
@@ -141,7 +151,8 @@ class CPrzegladara {
   // Exports every picture of `source` with the values of `pass` as one PictureBatch that
   // reports to the job control (when set). False when the source is refused (after its
   // message: a missing folder, an empty list, and in the Simple run a folder without any
-  // supported file) or the job was cancelled.
+  // supported file), when the pass's naming pattern is refused or its overwrite question is
+  // answered Cancel, or when the job was cancelled.
   bool ExportPass(const PictureSource& source, ExportPassValues& pass);
   // The thumbnail pass and, when `large` is given, the large picture pass, with one decode
   // per picture for both (PictureBatch::RunPaired); the same files as the two passes one
@@ -180,11 +191,31 @@ class CPrzegladara {
   std::vector<std::string> thumbnailNames;   // file names in album order; entry k is picture k
   std::vector<std::string> pageNames;        // entry k is album page k
   std::vector<std::string> largePageTemplates;
+  RunTally lastRun;
 
  private:
+  // The job's count of items done and of failures at one moment of a run.
+  struct JobMark {
+    int done = 0;
+    size_t failures = 0;
+  };
+
   // Tells a message that ends a run; returns false for the run to return.
   bool Refuse(const char* message);
   bool SourceAccepted(const PictureSource& source);
+
+  // ---- Job control of a run (RunJob.cpp) ----
+  // True once the run's job control asks the run to stop.
+  bool Cancelled() const;
+  JobMark MarkJob() const;
+  // The pictures written since `mark`: the items done then less those that failed.
+  int ItemsWrittenSince(const JobMark& mark) const;
+  // Writes the pages called `names` as items of the job, `writePage(i)` writing page i;
+  // false when the job was cancelled before the last one.
+  bool WriteRunPages(const std::vector<std::string>& names, const std::function<void(size_t)>& writePage);
+  // Counts a page written to `path`, or reports to the job that it could not be written.
+  void ReportPage(const std::string& path, bool written);
+  std::vector<std::string> LargePageNames() const;
 
   // The run's columns and rows, below 1 taken as 1 so that no page count divides by zero.
   int LayoutColumns() const;
@@ -197,6 +228,9 @@ class CPrzegladara {
                          const NavigationSettings& navigation, const PictureList& pictures);
   // pageNames from the page naming pattern, whose counters are left as they were.
   void NamePages(CTRenamer& pageNaming, int pageCount);
+  // False, reporting the page to the job control, when the name of page `page` is not a
+  // single file name (a pattern's custom text holding "/", or "." or ".."): it is not written.
+  bool PageNameUsable(int page);
   // The table tag and the cell tag shared by album pages and the preview.
   std::string TableTag() const;
   std::string CellTag(int columns, int rows) const;

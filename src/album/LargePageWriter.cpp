@@ -61,7 +61,8 @@ void CPrzegladara::WriteLargePage(size_t index, size_t count, const LargePageRun
   outputLines.clear();
   outputLines.push_back("<img src='../images/largeimages/" + largeImageNames[index] + "'></td>");
   if (run.showNavigation) AddLargeNavigation(index, count, run, outputLines);
-  WritePageFile(JoinPath(run.destination, "largepages/" + LargePageName(index)));
+  const std::string path = JoinPath(run.destination, "largepages/" + LargePageName(index));
+  ReportPage(path, WritePageFile(path));
 }
 
 }  // namespace velmor

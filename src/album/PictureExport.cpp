@@ -12,12 +12,13 @@
 #include "pictures/PictureList.h"
 #include "pictures/ThumbnailMaker.h"
 #include "tools/CTRenamer.h"
+#include "tools/FileRenamer.h"
 
 namespace velmor {
 
 namespace {
 
-int FormatOfName(const std::string& name) { return FormatOfExtension(LowerCase(ExtensionOf(name))); }
+ImageFormat FormatOfName(const std::string& name) { return FormatOfExtension(LowerCase(ExtensionOf(name))); }
 
 template <typename Record>
 ExportPassValues PassOfRecord(Record& record, const std::string& targetFolder) {
@@ -58,7 +59,7 @@ std::vector<SourcePicture> ListSourcePictures(const PictureSource& source) {
   }
   for (const FolderEntry& entry : ListFolder(source.folder)) {
     if (source.simpleRun && entry.isFolder) continue;
-    const int format = FormatOfName(entry.name);
+    const ImageFormat format = FormatOfName(entry.name);
     if (format == kFormatUnknown) continue;
     const int index = static_cast<int>(pictures.size());
     pictures.push_back({JoinPath(source.folder, entry.name), StripExtension(entry.name), ExtensionOf(entry.name),
@@ -101,6 +102,7 @@ PictureRecipe ExportPassValues::Recipe() const {
 
 bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pass) {
   if (!SourceAccepted(source)) return false;
+  if (pass.naming && !SettleVerdict(ValidateForRename(*pass.naming), prompter_)) return false;
   const PictureBatch batch =
       PictureBatch::Plan(ListSourcePictures(source), pass.Recipe(), {pass.naming, pass.firstNumber}, pass.targetFolder);
   JobControl unwatched;
@@ -112,6 +114,9 @@ bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pas
 bool CPrzegladara::ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large) {
   if (!large) return ExportPass(source, thumbnails);
   if (!SourceAccepted(source)) return false;
+  for (const ExportPassValues* pass : {&thumbnails, large}) {
+    if (pass->naming && !SettleVerdict(ValidateForRename(*pass->naming), prompter_)) return false;
+  }
   const std::vector<SourcePicture> pictures = ListSourcePictures(source);
   const PictureBatch first = PictureBatch::Plan(pictures, thumbnails.Recipe(),
                                                 {thumbnails.naming, thumbnails.firstNumber}, thumbnails.targetFolder);
@@ -126,7 +131,7 @@ bool CPrzegladara::ExportPasses(const PictureSource& source, ExportPassValues& t
 void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string& destination) {
   const std::string name = FileNameOf(path);
   const std::string extension = ExtensionOf(name);
-  const int format = FormatOfExtension(LowerCase(extension));
+  const ImageFormat format = FormatOfExtension(LowerCase(extension));
   if (format == kFormatUnknown) return;
   CxImage button;
   if (!button.Load(path, format)) return;

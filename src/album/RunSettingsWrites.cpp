@@ -144,4 +144,25 @@ void WriteSimpleField(const SimpleSettings& simple, SimpleField field, AlbumRunS
   }
 }
 
+void WriteTableRunSettings(const TableWizardRecords& records, AlbumRunSettings& run) {
+  WriteAlbumKind(records.folders, run);
+  WriteTableLayout(records.table, run);
+  WriteTableField(records.table, TableField::TableBorderColor, run);
+  run.tableWidth = ValidateSizeText(records.table.tableWidth) ? records.table.tableWidth : "";
+  run.tableHeight = ValidateSizeText(records.table.tableHeight) ? records.table.tableHeight : "";
+  WritePreviewThumbSize(records.thumbnails, run);
+  WriteLinkTarget(records.largePage, run);
+  WriteNavigationKind(records.navigation, run);
+  for (NavigationButton button : {NavigationButton::Previous, NavigationButton::Next, NavigationButton::Up}) {
+    WriteNavigationText(records.navigation, button, run);
+    WriteNavigationImagePath(records.navigation, button, run);
+  }
+}
+
+void WriteTagRunSettings(const TagWizardRecords& records, AlbumRunSettings& run) {
+  WriteAlbumKind(records.folders, run);
+  WritePreviewThumbSize(records.thumbnails, run);
+  run.templatePath = records.tagTemplate.templatePath;
+}
+
 }  // namespace velmor

@@ -60,4 +60,12 @@ void WriteSimpleLook(const SimpleSettings& simple, AlbumRunSettings& run);
 enum class SimpleField { Rows, Columns, TableBorderColor };
 void WriteSimpleField(const SimpleSettings& simple, SimpleField field, AlbumRunSettings& run);
 
+// What every page of the Table Based wizard writes once it has been shown with `records`:
+// for a run whose pages were not shown (a settings file on the command line).
+void WriteTableRunSettings(const TableWizardRecords& records, AlbumRunSettings& run);
+
+// The same for the Tag Based wizard's step 1 and its thumbnail step; the template path is
+// the one step 2 chose.
+void WriteTagRunSettings(const TagWizardRecords& records, AlbumRunSettings& run);
+
 }  // namespace velmor

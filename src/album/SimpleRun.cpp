@@ -8,16 +8,20 @@
 namespace velmor {
 
 bool CPrzegladara::GenerateSimpleAlbum(const SimpleSettings& simple, const PictureList& pictures) {
+  lastRun = {};
   const std::string& destination = simple.destinationFolder;
   // An empty destination would put the album into whatever the current folder is.
   if (destination.empty()) return Refuse(kNoDestinationMessage);
   const bool large = simple.useLargePreview == 1;
   MakeAlbumFolders(destination, large, true);
 
+  const JobMark beforeExport = MarkJob();
   const PictureSource source{simple.sourceKind, simple.sourceFolder, &pictures, true};
   ExportPassValues thumbnails = SimpleThumbnailPass(JoinPath(destination, "images/thumbnails"), source.FromFolder());
   ExportPassValues largePictures = SimpleLargePass(JoinPath(destination, "images/largeimages"));
   if (!ExportPasses(source, thumbnails, large ? &largePictures : nullptr)) return false;
+  lastRun.picturesWritten = ItemsWrittenSince(beforeExport);
+  if (Cancelled()) return false;
   for (const std::string* button :
        {&runSettings.previousImagePath, &runSettings.nextImagePath, &runSettings.upImagePath}) {
     CopyButtonPicture(*button, destination);
@@ -28,11 +32,13 @@ bool CPrzegladara::GenerateSimpleAlbum(const SimpleSettings& simple, const Pictu
   pageNames.clear();
   for (int page = 0; page < pageCount; ++page)
     pageNames.push_back("page" + std::to_string(page) + "." + TemplateExtension());
-  for (int page = 0; page < pageCount; ++page) WriteAlbumPage(page, pageCount, destination, large);
-
+  if (!WriteRunPages(pageNames,
+                     [&](size_t page) { WriteAlbumPage(static_cast<int>(page), pageCount, destination, large); })) {
+    return false;
+  }
   if (large) {
     const LargePageRun run{simple.largeTemplatePath, destination, true, NavigationKind::Picture, true};
-    for (size_t i = 0; i < largeImageNames.size(); ++i) WriteLargePage(i, largeImageNames.size(), run);
+    return WriteRunPages(LargePageNames(), [&](size_t i) { WriteLargePage(i, largeImageNames.size(), run); });
   }
   return true;
 }

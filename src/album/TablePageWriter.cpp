@@ -125,12 +125,13 @@ void CPrzegladara::AddPageNavigation(int page, int pageCount) {
 
 void CPrzegladara::WriteAlbumPage(int page, int pageCount, const std::string& destination, bool largePictures) {
   if (runSettings.templatePath.empty()) return;
-  if (page < 0 || static_cast<size_t>(page) >= pageNames.size()) return;
+  if (page < 0 || static_cast<size_t>(page) >= pageNames.size() || !PageNameUsable(page)) return;
   ReadTemplate(runSettings.templatePath);
   SplitAtTag(kAlbumTag);
   if (TemplateHasTag(kAlbumTitleTag)) ReplaceAlbumTitle(runSettings.albumTitle);
   BuildTableLines(page, pageCount, largePictures);
-  WritePageFile(JoinPath(destination, pageNames[page]));
+  const std::string path = JoinPath(destination, pageNames[page]);
+  ReportPage(path, WritePageFile(path));
 }
 
 }  // namespace velmor

@@ -9,6 +9,7 @@
 namespace velmor {
 
 bool CPrzegladara::GenerateTableAlbum(TableWizardRecords& records, const PictureList& pictures) {
+  lastRun = {};
   const std::string& destination = records.folders.destinationFolder;
   if (destination.empty()) return Refuse(kNoDestinationMessage);
   const bool large = records.largeImages.useLargeImages == 1;
@@ -19,12 +20,18 @@ bool CPrzegladara::GenerateTableAlbum(TableWizardRecords& records, const Picture
   ReadTemplate(runSettings.templatePath);
   if (!TemplateHasTag(kAlbumTag)) return Refuse(kNoAlbumTagMessage);
 
+  const JobMark beforeExport = MarkJob();
   if (!ExportRunPictures(records.folders, records.thumbnails, records.largeImages, navigation, pictures)) return false;
+  lastRun.picturesWritten = ItemsWrittenSince(beforeExport);
+  if (Cancelled()) return false;
 
   ListExported(destination, large);
   const int pageCount = PageCount();
   NamePages(records.folders.pageNaming, pageCount);
-  for (int page = 0; page < pageCount; ++page) WriteAlbumPage(page, pageCount, destination, large);
+  if (!WriteRunPages(pageNames,
+                     [&](size_t page) { WriteAlbumPage(static_cast<int>(page), pageCount, destination, large); })) {
+    return false;
+  }
 
   if (large) {
     const LargePageSettings& largePage = records.largePage;
@@ -34,7 +41,9 @@ bool CPrzegladara::GenerateTableAlbum(TableWizardRecords& records, const Picture
     run.showNavigation = largePage.largePageNavigation == 1 && navigation.navigationKind != NavigationKind::None;
     run.navigationKind = navigation.navigationKind;
     run.targetAllowsUp = largePage.target == LinkTarget::TargetSelf || largePage.target == LinkTarget::TargetTop;
-    for (size_t i = 0; i < largeImageNames.size(); ++i) WriteLargePage(i, largeImageNames.size(), run);
+    if (!WriteRunPages(LargePageNames(), [&](size_t i) { WriteLargePage(i, largeImageNames.size(), run); })) {
+      return false;
+    }
   }
 
   const std::string stalePreview = JoinPath(destination, kPreviewPageName);

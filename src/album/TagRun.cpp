@@ -21,6 +21,7 @@ bool IsPlainFileName(const std::string& name) {
 }  // namespace
 
 bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList& pictures) {
+  lastRun = {};
   const std::string& destination = records.folders.destinationFolder;
   if (destination.empty()) return Refuse(kNoDestinationMessage);
   const bool large = records.largeImages.useLargeImages == 1;
@@ -28,7 +29,10 @@ bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList
   const bool buttons = navigation.navigationKind == NavigationKind::Picture;
   MakeAlbumFolders(destination, large, buttons);
 
+  const JobMark beforeExport = MarkJob();
   if (!ExportRunPictures(records.folders, records.thumbnails, records.largeImages, navigation, pictures)) return false;
+  lastRun.picturesWritten = ItemsWrittenSince(beforeExport);
+  if (Cancelled()) return false;
 
   ListExported(destination, large);
   largePageTemplates.assign(largeImageNames.size(), "");
@@ -39,11 +43,18 @@ bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList
   const int pageCount = pictureCount / perPage + (pictureCount % perPage != 0 ? 1 : 0);
 
   NamePages(records.folders.pageNaming, pageCount);
-  for (int page = 0; page < pageCount; ++page) WriteTagPage(page, pageCount, perPage, destination, large);
-
+  if (!WriteRunPages(pageNames, [&](size_t page) {
+        WriteTagPage(static_cast<int>(page), pageCount, perPage, destination, large);
+      })) {
+    return false;
+  }
   if (large) {
     const int largeCount = static_cast<int>(largeImageNames.size());
-    for (int picture = 0; picture < largeCount; ++picture) WriteTagLargePage(picture, largeCount, destination);
+    if (!WriteRunPages(LargePageNames(), [&](size_t picture) {
+          WriteTagLargePage(static_cast<int>(picture), largeCount, destination);
+        })) {
+      return false;
+    }
   }
 
   const std::string stalePreview = JoinPath(destination, kPreviewPageName);
@@ -53,10 +64,14 @@ bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList
 
 void CPrzegladara::WriteTagPage(int pageIndex, int pageCount, int perPage, const std::string& destination,
                                 bool linkLargePages) {
-  if (runSettings.templatePath.empty() || pageIndex < 0 || static_cast<size_t>(pageIndex) >= pageNames.size()) return;
+  if (runSettings.templatePath.empty() || pageIndex < 0 || static_cast<size_t>(pageIndex) >= pageNames.size() ||
+      !PageNameUsable(pageIndex)) {
+    return;
+  }
   ReadTemplate(runSettings.templatePath);  // each page reads the template anew
   SubstitutePageTags(pageCount, pageIndex, perPage, false, linkLargePages);
-  WriteWholePage(JoinPath(destination, pageNames[pageIndex]));
+  const std::string path = JoinPath(destination, pageNames[pageIndex]);
+  ReportPage(path, WriteWholePage(path));
 }
 
 void CPrzegladara::WriteTagLargePage(int pictureIndex, int pictureCount, const std::string& destination) {
@@ -71,7 +86,8 @@ void CPrzegladara::WriteTagLargePage(int pictureIndex, int pictureCount, const s
     templateLines.clear();  // an empty large page, as for a template that cannot be read
   }
   SubstituteLargeTags(pictureIndex, pictureCount);
-  WriteWholePage(JoinPath(destination, "largepages/" + LargePageName(pictureIndex)));
+  const std::string path = JoinPath(destination, "largepages/" + LargePageName(pictureIndex));
+  ReportPage(path, WriteWholePage(path));
 }
 
 void CPrzegladara::RebuildTagPreview() {

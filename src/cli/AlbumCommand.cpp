@@ -10,25 +10,18 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/PictureSources.h"
+#include "cli/TerminalJob.h"
 #include "cli/TerminalPrompter.h"
 #include "core/FolderListing.h"
-#include "core/PathText.h"
 #include "library/CTTempLibrary.h"
-#include "library/LibraryActions.h"
-#include "library/TemplateFolders.h"
 #include "pictures/PictureList.h"
+#include "wizards/AlbumFinish.h"
 #include "wizards/CTSerialWizard.h"
 #include "wizards/LibraryChoice.h"
 
 namespace velmor::cli {
 
 namespace {
-
-// The Simple wizard's checks on Finish.
-constexpr const char* kSelectDestinationMessage = "Select destination folder";
-constexpr const char* kSelectTemplateMessage = "Select Html template";
-constexpr const char* kImageListEmptyMessage = "Image list is empty";
-constexpr const char* kNoSourceFolderMessage = "Source folder doesn't exist";
 
 const std::vector<std::string> kKinds = {"simple", "table", "tag"};
 const std::vector<std::string> kNavigationWords = {"none", "text", "picture"};
@@ -184,34 +177,22 @@ bool ChooseFromLibrary(const std::string& name, const char* wizardKind, const st
   return ChooseLibraryTemplate(library, index, wizardKind, title, job.table, job.simple, job.engine);
 }
 
-// The page large pictures use with a template file outside the library: a "largepreview."
-// page with the tag beside it, as library templates have, else the template itself.
-std::string LargeTemplateBeside(const std::string& templatePath) {
-  const std::string beside = JoinPath(FolderOf(templatePath), "largepreview." + ExtensionOf(templatePath));
-  return TemplateFileHasTag(beside, kAlbumTag) ? beside : templatePath;
-}
-
-// After a run with a library template the wizards copy the template's other files (style
-// sheets, pictures) into the album, and into its large pages' folder when it has one.
-void CopyLibraryFiles(const std::string& name, const std::string& destination, bool large) {
-  CTTempLibrary library(DataFolder());
-  if (!IsSafeTemplateName(name)) return;
-  const std::string folder = library.TemplateFolder(name);
-  if (!IsFolder(folder)) return;
-  std::remove(JoinPath(folder, kPreviewPageName).c_str());
-  CopyTemplateFolder(folder, destination, true);
-  if (large) CopyTemplateFolder(folder, JoinPath(destination, "largepages"), true);
-}
-
-bool MakeDestination(const std::string& destination) { return destination.empty() || MakeFolder(destination); }
-
-int Finished(const CPrzegladara& engine, const std::string& destination) {
-  if (engine.pageNames.empty()) {
+// Runs a wizard's Finish with the progress bar and Ctrl+C, prints the album's first page and
+// tells what could not be written.
+int Finish(AlbumJob& job, const std::string& destination,
+           AlbumOutcome (*finish)(AlbumJob& job, const AlbumFinishContext& context)) {
+  TerminalJob terminal(job.prompter, "Making the album");
+  const AlbumOutcome outcome = finish(job, {job.pictures, job.engine, job.prompter, terminal.Control(), DataFolder()});
+  if (outcome.cancelled) return terminal.ReportInterrupted("pictures and pages");
+  if (!outcome.made) return kExitFailure;
+  if (outcome.firstPage.empty()) {
     std::printf("Album made in %s (no pages: no pictures)\n", destination.c_str());
   } else {
-    std::printf("%s\n", JoinPath(destination, engine.pageNames.front()).c_str());
+    std::printf("%s\n", outcome.firstPage.c_str());
   }
-  return kExitSuccess;
+  if (outcome.Clean()) return kExitSuccess;
+  ReportProblem(AlbumFailureReport(outcome));
+  return kExitFailure;
 }
 
 int RunSimple(const AlbumArguments& arguments, AlbumJob& job) {
@@ -229,47 +210,13 @@ int RunSimple(const AlbumArguments& arguments, AlbumJob& job) {
   if (!arguments.libraryTemplate.empty()) {
     if (!ChooseFromLibrary(arguments.libraryTemplate, kWizardKindEasy, arguments.title, job)) return kExitFailure;
   } else {
-    if (!arguments.templatePath.empty()) {
-      simple.templatePath = arguments.templatePath;
-      simple.largeTemplatePath = LargeTemplateBeside(arguments.templatePath);
-      simple.libraryTemplateName.clear();
-    }
+    if (!arguments.templatePath.empty()) UseSimpleTemplateFile(simple, arguments.templatePath);
     run.templatePath = simple.templatePath;
     run.albumTitle = arguments.title;
   }
-
-  const char* refusal = simple.destinationFolder.empty() ? kSelectDestinationMessage
-                        : simple.templatePath.empty()    ? kSelectTemplateMessage
-                        : simple.sourceKind == SourceKind::Folder
-                            ? (IsFolder(simple.sourceFolder) ? nullptr : kNoSourceFolderMessage)
-                            : (job.pictures.Empty() ? kImageListEmptyMessage : nullptr);
-  if (refusal) {
-    job.prompter.tell(refusal, "Velmor", PromptIcon::Warning);
-    return kExitFailure;
-  }
-  if (!MakeDestination(simple.destinationFolder)) return kExitFailure;
-  if (!job.engine.GenerateSimpleAlbum(simple, job.pictures)) return kExitFailure;
-  if (!simple.libraryTemplateName.empty()) {
-    CopyLibraryFiles(simple.libraryTemplateName, simple.destinationFolder, simple.useLargePreview == 1);
-  }
-  return Finished(job.engine, simple.destinationFolder);
-}
-
-// The engine's working values as the Table Based wizard's pages leave them once each page
-// has been shown with these records.
-void WriteTableRunSettings(const TableWizardRecords& records, AlbumRunSettings& run) {
-  WriteAlbumKind(records.folders, run);
-  WriteTableLayout(records.table, run);
-  WriteTableField(records.table, TableField::TableBorderColor, run);
-  run.tableWidth = ValidateSizeText(records.table.tableWidth) ? records.table.tableWidth : "";
-  run.tableHeight = ValidateSizeText(records.table.tableHeight) ? records.table.tableHeight : "";
-  WritePreviewThumbSize(records.thumbnails, run);
-  WriteLinkTarget(records.largePage, run);
-  WriteNavigationKind(records.navigation, run);
-  for (NavigationButton button : {NavigationButton::Previous, NavigationButton::Next, NavigationButton::Up}) {
-    WriteNavigationText(records.navigation, button, run);
-    WriteNavigationImagePath(records.navigation, button, run);
-  }
+  return Finish(job, simple.destinationFolder, [](AlbumJob& job, const AlbumFinishContext& context) {
+    return FinishSimpleAlbum(job.simple, context);
+  });
 }
 
 int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
@@ -298,23 +245,8 @@ int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
     run.albumTitle = arguments.title;
   }
 
-  const std::string& destination = records.folders.destinationFolder;
-  if (!MakeDestination(destination)) return kExitFailure;
-  if (!job.engine.GenerateTableAlbum(records, job.pictures)) return kExitFailure;
-  if (records.table.templateFromLibrary == 1) {
-    CopyLibraryFiles(records.table.libraryTemplateName, destination, records.largeImages.useLargeImages == 1);
-  }
-  return Finished(job.engine, destination);
-}
-
-// The Tag Based wizard never shows its navigation record, so its button pictures are empty
-// unless a settings file gave some; asking for picture navigation on the command line takes
-// the program's own buttons for those.
-void UseDefaultButtons(NavigationSettings& navigation) {
-  const NavigationSettings defaults = NavigationSettings::Defaults();
-  if (navigation.previousImagePath.empty()) navigation.previousImagePath = defaults.previousImagePath;
-  if (navigation.nextImagePath.empty()) navigation.nextImagePath = defaults.nextImagePath;
-  if (navigation.upImagePath.empty()) navigation.upImagePath = defaults.upImagePath;
+  return Finish(job, records.folders.destinationFolder,
+                [](AlbumJob& job, const AlbumFinishContext& context) { return FinishTableAlbum(job.table, context); });
 }
 
 int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
@@ -323,20 +255,13 @@ int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.destination) records.folders.destinationFolder = *arguments.destination;
   if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
   if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
-  if (arguments.navigation == NavigationKind::Picture) UseDefaultButtons(records.navigation);
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
   if (!arguments.templatePath.empty()) records.tagTemplate.templatePath = arguments.templatePath;
 
-  AlbumRunSettings& run = job.engine.runSettings;
-  WriteAlbumKind(records.folders, run);
-  WritePreviewThumbSize(records.thumbnails, run);
-  run.templatePath = records.tagTemplate.templatePath;
-
-  const std::string& destination = records.folders.destinationFolder;
-  if (!MakeDestination(destination)) return kExitFailure;
-  if (!job.engine.GenerateTagAlbum(records, job.pictures)) return kExitFailure;
-  return Finished(job.engine, destination);
+  WriteTagRunSettings(records, job.engine.runSettings);
+  return Finish(job, records.folders.destinationFolder,
+                [](AlbumJob& job, const AlbumFinishContext& context) { return FinishTagAlbum(job.tag, context); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cli/ArgumentParser.h"
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdlib>
 
@@ -52,51 +53,66 @@ const ArgumentParser::Option* ArgumentParser::Find(const std::string& name) cons
 }
 
 bool ArgumentParser::Parse(const std::vector<std::string>& arguments) {
+  CLI::App app;
+  app.set_help_flag();  // the help text is this parser's own
+  app.allow_extras();   // unknown options are named below, in the program's words
+  std::vector<std::pair<const Option*, CLI::Option*>> declared;
+  for (const Option& option : options_) {
+    if (option.name.empty()) continue;
+    const std::string names = option.name == "help" ? "-h,--help" : "--" + option.name;
+    CLI::Option* parsed = option.valueName.empty() ? app.add_flag(names)->disable_flag_override()
+                                                   : app.add_option(names)->type_name(option.valueName);
+    declared.emplace_back(&option, parsed->multi_option_policy(CLI::MultiOptionPolicy::TakeLast));
+  }
+  app.add_option("operands", operands_);
+  try {
+    app.parse(ForCli11(arguments));
+  } catch (const CLI::ParseError& error) {
+    Fail(Reworded(error));
+    return false;
+  }
+  // What CLI11 did not take: unknown options, and the "--" that ended the options.
+  for (const std::string& unknown : app.remaining()) {
+    if (unknown == "--") continue;
+    Fail("unknown option '" + unknown.substr(0, unknown.find('=')) + "'");
+    return false;
+  }
+  for (const auto& [option, parsed] : declared) {
+    if (parsed->count() == 0) continue;
+    values_[option->name] = option->valueName.empty() ? "" : parsed->results().back();
+  }
+  helpRequested_ = Has("help");
+  return true;
+}
+
+std::vector<std::string> ArgumentParser::ForCli11(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> given;
   bool optionsEnded = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
-      if (!optionsEnded && argument == "-h") {
-        helpRequested_ = true;
-        continue;
-      }
-      if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-        Fail("unknown option '" + argument + "'");
-        return false;
-      }
-      operands_.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    const size_t equals = argument.find('=');
-    const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const Option* option = Find(name);
-    if (!option) {
-      Fail("unknown option '--" + name + "'");
-      return false;
-    }
-    if (option->valueName.empty()) {
-      if (equals != std::string::npos) {
-        Fail("option '--" + name + "' takes no value");
-        return false;
-      }
-      values_[name] = "";
-      if (name == "help") helpRequested_ = true;
-      continue;
-    }
-    if (equals != std::string::npos) {
-      values_[name] = argument.substr(equals + 1);
-    } else if (i + 1 < arguments.size()) {
-      values_[name] = arguments[++i];
+  for (const std::string& argument : arguments) {
+    optionsEnded = optionsEnded || argument == "--";
+    const Option* option =
+        optionsEnded || argument.size() < 4 || argument.compare(0, 2, "--") != 0 || argument.back() != '='
+            ? nullptr
+            : Find(argument.substr(2, argument.size() - 3));
+    // CLI11 reads "--name=" as a value still to come; here it is an empty value.
+    if (option != nullptr && !option->valueName.empty()) {
+      given.insert(given.end(), {argument.substr(0, argument.size() - 1), ""});
     } else {
-      Fail("option '--" + name + "' needs a value (" + option->valueName + ")");
-      return false;
+      given.push_back(argument);
     }
   }
-  return true;
+  return {given.rbegin(), given.rend()};  // CLI11 takes the arguments last first
+}
+
+std::string ArgumentParser::Reworded(const CLI::ParseError& error) const {
+  // CLI11 starts a wrong number of values with the option's name, with or without dashes.
+  const std::string message = error.what();
+  std::string name = message.substr(0, message.find_first_of(": "));
+  name.erase(0, name.find_first_not_of('-'));
+  const Option* option = Find(name);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) == nullptr || option == nullptr) return message;
+  if (option->valueName.empty()) return "option '--" + name + "' takes no value";
+  return "option '--" + name + "' needs a value (" + option->valueName + ")";
 }
 
 std::string ArgumentParser::Help() const {

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class ParseError;
+}
+
 namespace velmor::cli {
 
 // The options and operands of one command. Options are declared first, then Parse reads the
-// arguments: "--name value", "--name=value" and bare "--flag" anywhere between the operands,
-// "--" ending the options. The typed getters record the first malformed value, so a command
+// arguments with CLI11: "--name value", "--name=value" and bare "--flag" anywhere between the
+// operands, "--" ending the options. The typed getters record the first malformed value, so a command
 // reads all its values and then checks Failed() once.
 class ArgumentParser {
  public:
@@ -58,6 +62,10 @@ class ArgumentParser {
     std::string help;
   };
   const Option* Find(const std::string& name) const;
+  // The arguments as CLI11 takes them.
+  std::vector<std::string> ForCli11(const std::vector<std::string>& arguments) const;
+  // CLI11's complaint about a value, in the words of the other messages.
+  std::string Reworded(const CLI::ParseError& error) const;
 
   std::string command_;
   std::string synopsis_;

@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "cli/Commands.h"
@@ -34,25 +35,47 @@ void PrintUsage(std::FILE* stream) {
   for (const Command& command : kCommands) std::fprintf(stream, "  %-12s%s\n", command.name, command.summary);
   std::fputs(
       "\n"
+      "Options:\n"
+      "  -h, --help  print this help and exit\n"
+      "  --version   print the version and exit\n"
+      "\n"
       "Run 'velmor-cli <command> --help' for the options of a command.\n"
-      "Exit status: 0 done, 1 the job reported a failure, 2 the command line was not understood.\n",
+      "Exit status: 0 done, 1 the job reported a failure, 2 the command line was not understood,\n"
+      "130 Ctrl+C stopped the job.\n",
       stream);
 }
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) {
+  CLI::App app("Batch work on pictures, albums and files with the engine of Velmor.", "velmor-cli");
+  app.set_help_flag();  // the usage text is the program's own
+  bool help = false;
+  app.add_flag("-h,--help", help);
+  app.set_version_flag("--version", std::string("velmor-cli ") + VELMOR_VERSION);
+  app.prefix_command();  // the command's name and every argument after it go to the command
+  try {
+    app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));  // CLI11 takes them last first
+  } catch (const CLI::CallForVersion& version) {
+    std::printf("%s\n", version.what());
+    return kExitSuccess;
+  } catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "velmor-cli: %s\n\n", error.what());
     PrintUsage(stderr);
     return kExitBadArguments;
   }
-  const std::string& name = arguments.front();
-  if (name == "--help" || name == "-h" || name == "help") {
+  const std::vector<std::string> rest = app.remaining();
+  if (help || (!rest.empty() && rest.front() == "help")) {
     PrintUsage(stdout);
     return kExitSuccess;
   }
+  if (rest.empty()) {
+    PrintUsage(stderr);
+    return kExitBadArguments;
+  }
+  const std::string& name = rest.front();
   for (const Command& command : kCommands) {
-    if (name == command.name) return command.run({arguments.begin() + 1, arguments.end()});
+    if (name == command.name) return command.run({rest.begin() + 1, rest.end()});
   }
   std::fprintf(stderr, "velmor-cli: unknown command '%s'\n\n", name.c_str());
   PrintUsage(stderr);

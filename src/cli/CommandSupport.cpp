@@ -37,8 +37,7 @@ bool MakeFolder(const std::string& folder) {
 
 bool OpenLibrary(CTTempLibrary& library) {
   std::string error;
-  if (!SeedLibraryIfEmpty(library.DataFolderPath(), ProgramFolder() + "templates/", error) ||
-      !library.LoadLibraryIndex(error)) {
+  if (!OpenTemplateLibrary(library, ProgramFolder() + "templates/", error)) {
     ReportProblem("template library: " + error);
     return false;
   }

@@ -7,8 +7,9 @@ namespace velmor::cli {
 // The exit status of every command.
 enum ExitStatus : int {
   kExitSuccess = 0,
-  kExitFailure = 1,       // the job ran into a failure and said so
-  kExitBadArguments = 2,  // the command line was not understood
+  kExitFailure = 1,        // the job ran into a failure and said so
+  kExitBadArguments = 2,   // the command line was not understood
+  kExitInterrupted = 130,  // Ctrl+C stopped the job (128 + SIGINT, as shells report it)
 };
 
 // Each command takes the arguments after its name and returns its exit status.

@@ -57,8 +57,10 @@ int Add(CTTempLibrary& library, const std::string& folder, const std::string& na
   if (!InspectTemplateFolder(folder, candidate, prompter)) return kExitFailure;
   CxImage rendering;
   rendering.Load(JoinPath(folder, kTemplatePreviewFile), kFormatPng);
-  if (!AddTemplateToLibrary(library, candidate, name, rendering, prompter)) return kExitFailure;
+  std::vector<std::string> links;
+  if (!AddTemplateToLibrary(library, candidate, name, rendering, prompter, &links)) return kExitFailure;
   std::printf("Added %s as \"%s\"\n", candidate.TemplatePath().c_str(), name.c_str());
+  for (const std::string& link : links) std::printf("Passed over the symbolic link %s\n", link.c_str());
   return prompter.ProblemsTold() == 0 ? kExitSuccess : kExitFailure;
 }
 

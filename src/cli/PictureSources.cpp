@@ -3,6 +3,7 @@
 #include "cli/CommandSupport.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
+#include "imaging/ImageOrientation.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureList.h"
 #include "pictures/PictureOperations.h"
@@ -12,9 +13,11 @@ namespace velmor::cli {
 void AddPictureSourceOptions(ArgumentParser& parser) {
   parser.AddOption("project", "FILE", "the pictures of a project file (.vpf), with their adjustments");
   parser.AddOption("folder", "DIR", "the pictures of a folder");
+  parser.AddFlag("no-auto-orient", "keep camera photos as stored, not turned upright by their orientation tag");
 }
 
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files) {
+  if (parser.Has("no-auto-orient")) SetAutoOrient(false);
   PictureSourceChoice source;
   const int given = parser.Has("project") + parser.Has("folder") + !files.empty();
   if (given > 1) {

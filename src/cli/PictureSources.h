@@ -20,9 +20,10 @@ struct PictureSourceChoice {
   std::vector<std::string> files;  // Kind::Files
 };
 
-// --project FILE and --folder DIR.
+// --project FILE, --folder DIR and --no-auto-orient.
 void AddPictureSourceOptions(ArgumentParser& parser);
 // The source the options and `files` name; more than one is recorded as a problem.
+// --no-auto-orient switches the turning of camera photos off for the rest of the run.
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files);
 
 // Fills `list` from a project file or from picture files: a project is opened with its

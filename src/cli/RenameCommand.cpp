@@ -5,7 +5,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/PatternOptions.h"
-#include "cli/ProgressBar.h"
+#include "cli/TerminalJob.h"
 #include "cli/TerminalPrompter.h"
 #include "core/FolderListing.h"
 #include "tools/FileRenamer.h"
@@ -69,9 +69,13 @@ int RunRenameCommand(const std::vector<std::string>& arguments) {
   TerminalPrompter prompter(stderr, parser.Has("yes"));
   if (parser.Has("dry-run")) return DryRun(folder, pattern, prompter);
 
-  ProgressBar bar(prompter, "Renaming");
-  const int renamed =
-      GoRenameFolder(folder, pattern, prompter, [&](int position, int total) { bar.Show(position, total); });
+  TerminalJob terminal(prompter, "Renaming");
+  const int renamed = GoRenameFolder(folder, pattern, prompter, &terminal.Control());
+  if (terminal.Interrupted()) return terminal.ReportInterrupted("files");
+  // A file that keeps its name is named, as the renamer's own warning foretold; the run
+  // itself went as asked.
+  const std::string kept = FailureReport(terminal.Control().Failures(), "files keep their names");
+  if (!kept.empty()) std::fprintf(stderr, "%s\n", kept.c_str());
   return renamed < 0 || prompter.ProblemsTold() > 0 ? kExitFailure : kExitSuccess;
 }
 

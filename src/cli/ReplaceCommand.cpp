@@ -3,7 +3,7 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
-#include "cli/ProgressBar.h"
+#include "cli/TerminalJob.h"
 #include "cli/TerminalPrompter.h"
 #include "tools/FindReplace.h"
 
@@ -37,9 +37,10 @@ int RunReplaceCommand(const std::vector<std::string>& arguments) {
   TerminalPrompter prompter(stderr, parser.Has("yes"));
   FindReplaceResult result;
   {
-    ProgressBar bar(prompter, "Replacing");
-    result = FindAndReplace(parser.Operands(), parser.Text("find"), parser.Text("replace"), prompter,
-                            [&](int done, int total) { bar.Show(done, total); });
+    TerminalJob terminal(prompter, "Replacing");
+    result =
+        FindAndReplace(parser.Operands(), parser.Text("find"), parser.Text("replace"), prompter, &terminal.Control());
+    if (terminal.Interrupted()) return terminal.ReportInterrupted("files");
   }
   for (const std::string& path : result.failedPaths) ReportProblem("could not read or write " + path);
   return result.failedPaths.empty() ? kExitSuccess : kExitFailure;

@@ -50,7 +50,7 @@ void ReadOptions(ArgumentParser& parser, ThumbnailOptions& options) {
   if (type >= 0) options.pictureType = type == 0 ? kTypeSameAsOriginal : kTypeWords[type];
   options.thumbWidth = parser.Number("width", options.thumbWidth, 1, 65535);
   options.thumbHeight = parser.Number("height", options.thumbHeight, 1, 65535);
-  options.resizeMode = parser.Choice("fit", kFitWords, options.resizeMode);
+  options.resizeMode = static_cast<ResizeMode>(parser.Choice("fit", kFitWords, static_cast<int>(options.resizeMode)));
   options.jpegQuality = parser.Number("quality", options.jpegQuality, 0, 100);
   options.useBorder = parser.Has("border");
   options.borderWidth = parser.Number("border", options.borderWidth, 1, 65535);

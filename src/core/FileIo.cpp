@@ -9,11 +9,24 @@
 
 namespace velmor {
 
+int OpenRegularFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenRegularFile(path);
   if (fd < 0) return false;
   struct stat info;
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  bool ok = ::fstat(fd, &info) == 0;
   std::vector<uint8_t> read;
   if (ok) read.reserve(static_cast<size_t>(info.st_size));
   uint8_t block[65536];
@@ -33,12 +46,30 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 
 namespace {
 
-mode_t PermissionsFor(const std::string& path) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
+// A new file's bits are the usual permissions of a user's document.
+mode_t NewFilePermissions() {
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// A private temporary file in the folder of `path`. Its name is short whatever the length of
+// the target's name, so that a target with a name near the system's limit can be written.
+int MakeTemporaryBeside(const std::string& path, std::string& temporary, std::string& error) {
+  const size_t slash = path.rfind('/');
+  temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".velmor-XXXXXX";
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) error = "Cannot create a file beside " + path + ": " + std::strerror(errno);
+  return fd;
+}
+
+// Writes and flushes every byte, then closes the descriptor; false with errno on failure.
+bool WriteAndClose(int fd, const std::vector<uint8_t>& bytes) {
+  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  if (::close(fd) != 0 && ok) return false;
+  errno = savedErrno;
+  return ok;
 }
 
 }  // namespace
@@ -58,30 +89,49 @@ bool WriteAll(int fd, const void* data, size_t size) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  std::string temporary = path + ".tmpXXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) {
-    error = "Cannot create a file beside " + path + ": " + std::strerror(errno);
-    return false;
+  std::string temporary;
+  int fd = MakeTemporaryBeside(path, temporary, error);
+  if (fd < 0) return false;
+  // mkstemp makes the file private and the writer's own: a replaced file keeps its owner and
+  // group where the system allows that change, and its permission bits (set after the owner,
+  // which may clear set-id bits). Set before any byte is written.
+  struct stat replaced;
+  if (::stat(path.c_str(), &replaced) == 0) {
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+      // Not permitted: the file becomes the writer's, as any file the writer makes.
+    }
+    ::fchmod(fd, replaced.st_mode & 07777);
+  } else {
+    ::fchmod(fd, NewFilePermissions());
   }
-  // mkstemp makes the file private: a replaced file keeps its own permission bits, a new
-  // one gets the usual permissions of a user's document. Set before any byte is written.
-  ::fchmod(fd, PermissionsFor(path));
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  int savedErrno = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    savedErrno = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    savedErrno = errno;
-  }
+  bool ok = WriteAndClose(fd, bytes) && ::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) {
+    const int savedErrno = errno;
     ::unlink(temporary.c_str());
     error = "Cannot write " + path + ": " + std::strerror(savedErrno);
   }
   return ok;
+}
+
+bool RewriteFileInPlace(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  std::string temporary;
+  int copy = MakeTemporaryBeside(path, temporary, error);
+  if (copy < 0) return false;
+  if (!WriteAndClose(copy, bytes)) {
+    const int savedErrno = errno;
+    ::unlink(temporary.c_str());
+    error = "Cannot write " + path + ": " + std::strerror(savedErrno);
+    return false;
+  }
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 || !WriteAndClose(fd, bytes)) {
+    // The target may be cut short now; the complete new content stays in the copy.
+    error = "Cannot write " + path + ": " + std::strerror(errno) + "; its new content is in " + temporary;
+    return false;
+  }
+  ::unlink(temporary.c_str());
+  return true;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {

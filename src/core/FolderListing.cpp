@@ -11,12 +11,15 @@
 
 namespace velmor {
 
-std::vector<FolderEntry> ListFolder(const std::string& folder) {
+std::vector<FolderEntry> ListFolder(const std::string& folder, ListingScope scope) {
   std::vector<FolderEntry> entries;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code typeError;
-    entries.push_back({it->path().filename().string(), it->is_directory(typeError)});
+    const std::filesystem::file_type type = it->status(typeError).type();
+    const bool isFolder = type == std::filesystem::file_type::directory;
+    if (scope == ListingScope::FilesAndFolders && !isFolder && type != std::filesystem::file_type::regular) continue;
+    entries.push_back({it->path().filename().string(), isFolder, it->is_symlink(typeError)});
   }
   std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
     std::string lowerA = LowerCase(a.name), lowerB = LowerCase(b.name);
@@ -63,11 +66,18 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
 }
 
 std::string ProgramFolder() {
-  std::error_code error;
-  auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "./";
-  return WithSlash(executable.parent_path().string());
+  static const std::string folder = [] {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::string("./");
+    // VELMOR_SHARE_FROM_BIN is the installed data folder relative to the installed programs.
+    const auto installed = (executable.parent_path() / VELMOR_SHARE_FROM_BIN).lexically_normal();
+    return WithSlash(IsFolder(installed.string()) ? installed.string() : executable.parent_path().string());
+  }();
+  return folder;
 }
+
+std::string ExampleTemplatesFolder() { return ProgramFolder() + "examples/tag-templates/"; }
 
 std::string DataFolder() {
   if (const char* dir = std::getenv("VELMOR_DATA_DIR"); dir && *dir) return WithSlash(dir);

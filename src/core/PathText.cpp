@@ -40,6 +40,11 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
   folder = path.substr(0, slash + 1);
 }
 
+bool IsSingleFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '/') return folder + name;

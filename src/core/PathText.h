@@ -22,6 +22,10 @@ std::string LowerCase(std::string text);
 // after it. A path that is empty or holds no "/" leaves both as they were.
 void SplitPath(const std::string& path, std::string& folder, std::string& name);
 
+// True when `name` is one path component naming an entry of a folder: no "/" or NUL, and
+// neither empty, "." nor "..". Names made from patterns must pass before they are written.
+bool IsSingleFileName(const std::string& name);
+
 // `folder` joined to `name` with exactly one "/" between them.
 std::string JoinPath(const std::string& folder, const std::string& name);
 

@@ -17,10 +17,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
   auto* text = new QLabel(this);
   text->setTextFormat(Qt::RichText);
-  text->setText(QStringLiteral("<h2 style='margin-bottom:2px'>Brenwick Velmor</h2>"
-                               "<p style='margin-top:0'>Version %1</p>"
-                               "<p>Prepares pictures for the web: adjusts them, makes thumbnails,<br>"
-                               "renames files and replaces text in web pages.</p>")
+  text->setText(tr("<h2 style='margin-bottom:2px'>Brenwick Velmor</h2>"
+                   "<p style='margin-top:0'>Version %1</p>"
+                   "<p>Prepares pictures for the web: adjusts them, makes thumbnails,<br>"
+                   "renames files and replaces text in web pages.</p>"
+                   "<p>Free software under the GNU General Public License,<br>"
+                   "version 3 or (at your option) any later version.</p>")
                     .arg(QStringLiteral(VELMOR_VERSION)));
 
   auto* row = new QHBoxLayout;

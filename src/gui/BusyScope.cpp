@@ -7,13 +7,13 @@ namespace velmor {
 
 int BusyScope::depth_ = 0;
 
-BusyScope::BusyScope() {
+BusyScope::BusyScope(Cursor cursor) : waitCursor_(cursor == Cursor::Wait) {
   ++depth_;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (waitCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 BusyScope::~BusyScope() {
-  QApplication::restoreOverrideCursor();
+  if (waitCursor_) QApplication::restoreOverrideCursor();
   --depth_;
 }
 

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "gui/BusyScope.h"
 #include "gui/FileChooser.h"
 #include "gui/FileFilter.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
+#include "gui/JobRunner.h"
 #include "tools/FindReplace.h"
 
 namespace velmor {
@@ -96,12 +96,13 @@ void CTFindReplace::Replace() {
   for (const QString& path : Files()) paths.push_back(FromQt(path));
   const std::string findText = FromQt(find_->text());
   if (findText.empty() || paths.empty()) return;
-  std::optional<BusyScope> busy(std::in_place);
-  const FindReplaceProgress progress = [&busy](int done, int total) {
-    if (done == total) busy.reset();  // the count is told with the ordinary cursor
-    BusyScope::KeepPainting();
-  };
-  FindAndReplace(paths, findText, FromQt(replace_->text()), services_.prompter, progress);
+  const std::string replaceText = FromQt(replace_->text());
+  std::vector<ItemFailure> failures;
+  RunJob(this, tr("Replacing text"), [&](JobControl& job) {
+    FindAndReplace(paths, findText, replaceText, services_.prompter, &job);
+    failures = job.Failures();
+  });
+  TellFailures(services_.prompter, failures, "files could not be read or written");
 }
 
 void CTFindReplace::reject() {

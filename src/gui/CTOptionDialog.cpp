@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -19,6 +18,7 @@
 #include "core/Prompter.h"
 #include "gui/CTRenamerDialog.h"
 #include "gui/ColorChooser.h"
+#include "gui/ColorSwatch.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
 #include "gui/ImageConversion.h"
@@ -196,7 +196,7 @@ void CTOptionDialog::Push() {
   type_->setCurrentText(ToQt(options_.pictureType));
   width_->setText(QString::number(options_.thumbWidth));
   height_->setText(QString::number(options_.thumbHeight));
-  if (QAbstractButton* mode = resizeGroup_->button(options_.resizeMode)) mode->setChecked(true);
+  if (QAbstractButton* mode = resizeGroup_->button(static_cast<int>(options_.resizeMode))) mode->setChecked(true);
   quality_->setValue(options_.jpegQuality);
   border_->setChecked(options_.useBorder);
   borderWidth_->setText(QString::number(options_.borderWidth));
@@ -211,7 +211,7 @@ void CTOptionDialog::Pull() {
   options_.pictureType = FromQt(type_->currentText());
   TakeNumber(width_, options_.thumbWidth);
   TakeNumber(height_, options_.thumbHeight);
-  if (resizeGroup_->checkedId() >= 0) options_.resizeMode = resizeGroup_->checkedId();
+  if (resizeGroup_->checkedId() >= 0) options_.resizeMode = static_cast<ResizeMode>(resizeGroup_->checkedId());
   options_.jpegQuality = quality_->value();
   options_.useBorder = border_->isChecked();
   TakeNumber(borderWidth_, options_.borderWidth);
@@ -239,14 +239,7 @@ void CTOptionDialog::EnableQuality() {
   }
 }
 
-void CTOptionDialog::DrawSwatch() {
-  QPixmap swatch(50, 10);
-  swatch.fill(ToQColor(options_.borderColor));
-  QPainter painter(&swatch);
-  painter.setPen(Qt::black);
-  painter.drawRect(0, 0, 49, 9);
-  swatch_->setPixmap(swatch);
-}
+void CTOptionDialog::DrawSwatch() { swatch_->setPixmap(ColorSwatch(options_.borderColor)); }
 
 void CTOptionDialog::UpdateOptionsPreview() {
   previewPicture_ = ToQImage(velmor::UpdateOptionsPreview(options_, pictures_));

@@ -1,13 +1,21 @@
 #pragma once
-#include <QFrame>
+#include <QDialog>
+#include <functional>
 
+class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace velmor {
 
-// The small borderless progress window of the long batches: a bar alone, shown over its
-// owner at the owner's left edge + 50 and top edge + 220, 460 x 35 pixels.
-class CTProgressDialog : public QFrame {
+struct JobProgress;
+
+// The progress window of the long batches, 460 pixels wide, shown at its owner's left edge
+// + 50 and top edge + 220. Shown by ShowOver it is a bar alone beside the owner; run by
+// RunJob it is a small modal window with the batch's caption, the bar (items done of those
+// planned), the item being worked on and a Cancel button. Cancel, Escape and the close box
+// ask the batch to stop; the window stays until the batch has ended (Ended()).
+class CTProgressDialog : public QDialog {
   Q_OBJECT
  public:
   explicit CTProgressDialog(QWidget* owner);
@@ -16,8 +24,23 @@ class CTProgressDialog : public QFrame {
   int Position() const;
   int Maximum() const;
 
+  // Prepares the window for one batch: the caption, an empty bar, and what Cancel does.
+  void Start(const QString& caption, std::function<void()> cancel);
+  void ShowProgress(const JobProgress& progress);
+  // The batch has ended: the window closes.
+  void Ended();
+
+  void reject() override;
+
  private:
+  void PlaceOver(QWidget* window);
+
+  QLabel* caption_;
   QProgressBar* bar_;
+  QLabel* item_;
+  QPushButton* cancelButton_;
+  std::function<void()> cancel_;
+  bool running_ = false;
 };
 
 }  // namespace velmor

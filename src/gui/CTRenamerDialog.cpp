@@ -8,15 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <optional>
 #include <vector>
 
 #include "core/Prompter.h"
-#include "gui/BusyScope.h"
-#include "gui/CTProgressDialog.h"
 #include "gui/FileChooser.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
+#include "gui/JobRunner.h"
 #include "gui/NumberEdit.h"
 #include "pictures/ThumbnailMaker.h"
 #include "tools/CTRenamer.h"
@@ -72,7 +70,6 @@ CTRenamerDialog::CTRenamerDialog(CTRenamer& pattern, Role role, GuiServices& ser
     bottom->addWidget(folder_, 1);
     bottom->addWidget(browse);
     bottom->addWidget(go);
-    progress_ = new CTProgressDialog(this);
   } else {
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -222,27 +219,15 @@ void CTRenamerDialog::Browse() {
 void CTRenamerDialog::Go() {
   if (running_ || !CheckNumbers()) return;
   Pull();
+  // The pattern's questions come before the progress window.
+  if (!SettleVerdict(ValidateForRename(pattern_), services_.prompter)) return;
   running_ = true;
-  // The wait cursor and the bar last from the first file to the last, so that the checks'
-  // messages before and the count after show with the ordinary cursor.
-  std::optional<BusyScope> busy;
-  int calls = 0;
-  const RenameProgress progress = [this, &busy, &calls](int position, int total) {
-    if (calls++ == 0) {
-      busy.emplace();
-      progress_->ShowOver(this, total);
-    } else {
-      progress_->SetPosition(position);
-    }
-    if (calls == total + 1) {
-      progress_->hide();
-      busy.reset();
-    }
-    BusyScope::KeepPainting();
-  };
-  GoRenameFolder(pattern_.folder, pattern_, services_.prompter, progress);
-  busy.reset();
-  progress_->hide();
+  std::vector<ItemFailure> failures;
+  RunJob(this, tr("Renaming files"), [this, &failures](JobControl& job) {
+    RenameFolder(pattern_.folder, pattern_, services_.prompter, &job);
+    failures = job.Failures();
+  });
+  TellFailures(services_.prompter, failures, "files keep their names");
   running_ = false;
   Push();
   RefreshSample();

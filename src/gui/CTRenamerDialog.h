@@ -11,7 +11,6 @@ class QPushButton;
 namespace velmor {
 
 class CTRenamer;
-class CTProgressDialog;
 struct GuiServices;
 
 // "File Renamer": edits a naming pattern in one of two roles. As the designer (opened by the
@@ -63,7 +62,6 @@ class CTRenamerDialog : public QDialog {
   std::array<SlotControls, 3> slots_;
   QLabel* sample_;
   QLineEdit* folder_ = nullptr;
-  CTProgressDialog* progress_ = nullptr;
   bool pushing_ = false;
   bool running_ = false;
 };

@@ -1,6 +1,7 @@
 #include "gui/CvantacorApp.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "gui/CvantacorDlg.h"
 #include "gui/GuiResources.h"
 #include "gui/GuiServices.h"
+#include "gui/GuiText.h"
 #include "gui/QtColorChooser.h"
 #include "gui/QtFileChooser.h"
 #include "gui/QtPrompter.h"
@@ -34,6 +36,8 @@ int CvantacorApp::Run() {
   parser.addVersionOption();
   const QCommandLineOption noSplash(QStringLiteral("no-splash"), QStringLiteral("Start without the splash window."));
   parser.addOption(noSplash);
+  parser.addPositionalArgument(QStringLiteral("files"), tr("Pictures to add to the picture list."),
+                               QStringLiteral("[files...]"));
   parser.process(*this);
 
   std::unique_ptr<CSplashWnd> splash;
@@ -50,7 +54,14 @@ int CvantacorApp::Run() {
   CvantacorDlg window(services);
   window.show();
   if (splash) splash->Finish(&window);
+  window.AddDroppedFiles(AbsolutePaths(parser.positionalArguments()));
   return exec();
+}
+
+std::vector<std::string> CvantacorApp::AbsolutePaths(const QStringList& files) {
+  std::vector<std::string> paths;
+  for (const QString& file : files) paths.push_back(FromQt(QFileInfo(file).absoluteFilePath()));
+  return paths;
 }
 
 }  // namespace velmor

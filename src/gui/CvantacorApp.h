@@ -1,10 +1,13 @@
 #pragma once
 #include <QApplication>
+#include <string>
+#include <vector>
 
 namespace velmor {
 
 // The program: sets up the application, shows the splash window unless the command line
-// says "--no-splash", opens the main window and runs until it closes. Nothing is saved on
+// says "--no-splash", opens the main window, adds the picture files named on the command line
+// (as the desktop's "open with" passes them) and runs until it closes. Nothing is saved on
 // the way out.
 class CvantacorApp : public QApplication {
   Q_OBJECT
@@ -14,6 +17,10 @@ class CvantacorApp : public QApplication {
 
   CvantacorApp(int& argc, char** argv);
   int Run();
+
+  // The files named on the command line as absolute paths (relative ones are taken from the
+  // current folder).
+  static std::vector<std::string> AbsolutePaths(const QStringList& files);
 };
 
 }  // namespace velmor

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,9 +32,11 @@
 #include "core/Prompter.h"
 #include "gui/AboutBox.h"
 #include "gui/BusyScope.h"
+#include "gui/CTAddTemplate.h"
 #include "gui/CTBrightness.h"
 #include "gui/CTColorize.h"
 #include "gui/CTFindReplace.h"
+#include "gui/CTLibrary.h"
 #include "gui/CTOptionDialog.h"
 #include "gui/CTPreview.h"
 #include "gui/CTProgressDialog.h"
@@ -45,16 +48,20 @@
 #include "gui/ImageConversion.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
+#include "gui/wizards/CTEasyContener.h"
+#include "gui/wizards/CTTagWizContener.h"
+#include "gui/wizards/CWizFAContener.h"
+#include "imaging/ImageOrientation.h"
+#include "library/LibrarySeeding.h"
 #include "pictures/PicturePreview.h"
 #include "pictures/ThumbnailMaker.h"
+#include "wizards/LibraryChoice.h"
 
 namespace velmor {
 namespace {
 
-const char* const kPictureFilter =
-    "All Files (*.*)|*.*|jpg pictures (*.jpg)|*.jpg|tif pictures (*.tif)|*.tif|png pictures (*.png)|*.png|"
-    "gif pictures (*.gif)|*.gif|bmp pictures (*.bmp)|*.bmp||";
 const char* const kProjectFilter = "Velmor Project files (*.vpf)|*.vpf||";
+const char* const kAutoOrientKey = "pictures/autoOrient";
 
 QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)); }
 
@@ -63,6 +70,7 @@ QString Icon(const char* name) { return QStringLiteral(":/icons/%1.svg").arg(QLa
 CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
+      library_(DataFolder()),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("CvantacorDlg"));
   setWindowTitle(QStringLiteral("Brenwick Velmor"));
@@ -96,6 +104,7 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, QWidget* parent)
   browser_ = new WebPreviewBrowser(this);
   engine_ = std::make_unique<CPrzegladara>(services_.prompter, browser_);
   engine_->ShowStartPage();
+  OpenLibrary();
 
   RefreshPreview();
   resize(860, 600);
@@ -124,11 +133,17 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("sendBack"),
           QStringLiteral("deleteSelected"),
           QStringLiteral("deleteAll"),
+          QStringLiteral("simpleWizard"),
+          QStringLiteral("tableWizard"),
+          QStringLiteral("tagWizard"),
           QStringLiteral("chooseFolder"),
           QStringLiteral("thumbnailOptions"),
           QStringLiteral("makeThumbnails"),
           QStringLiteral("fileRenamer"),
           QStringLiteral("findReplace"),
+          QStringLiteral("autoOrient"),
+          QStringLiteral("addTemplate"),
+          QStringLiteral("removeTemplate"),
           QStringLiteral("about"),
           QStringLiteral("help")};
 }
@@ -179,6 +194,14 @@ void CvantacorDlg::CreateActions() {
   MakeAction(QStringLiteral("deleteAll"), QStringLiteral("Delete All\t Shift+Del"), Icon("delete-all"),
              QKeySequence(Qt::SHIFT | Qt::Key_Delete), &CvantacorDlg::DeleteAll)
       ->setToolTip(QStringLiteral("Delete All Images"));
+  MakeAction(QStringLiteral("simpleWizard"), tr("Simple Wizard"), Icon("wizard-simple"), {},
+             &CvantacorDlg::OpenSimpleWizard)
+      ->setToolTip(tr("Simple Photo Album Wizard"));
+  MakeAction(QStringLiteral("tableWizard"), QStringLiteral("Table Based Wizard"), Icon("table-wizard"), {},
+             &CvantacorDlg::TableBasedWizard)
+      ->setToolTip(QStringLiteral("Table Based Photo Album Wizard"));
+  MakeAction(QStringLiteral("tagWizard"), tr("Tag Based Wizard"), Icon("wizard-tag"), {}, &CvantacorDlg::OpenTagWizard)
+      ->setToolTip(tr("Tag Based Photo Album Wizard"));
   MakeAction(QStringLiteral("chooseFolder"), QStringLiteral("Choose Destination Folder\tCtrl+D"),
              Icon("destination-folder"), QKeySequence(Qt::CTRL | Qt::Key_D), &CvantacorDlg::ChooseDestinationFolder);
   MakeAction(QStringLiteral("thumbnailOptions"), QStringLiteral("Thumbnails Options\t Ctrl+T"),
@@ -191,6 +214,17 @@ void CvantacorDlg::CreateActions() {
       ->setToolTip(QStringLiteral("File Renamer"));
   MakeAction(QStringLiteral("findReplace"), QStringLiteral("Find and Replace"), Icon("find-replace"), {},
              &CvantacorDlg::FindAndReplace);
+  QAction* upright = MakeAction(QStringLiteral("autoOrient"), tr("Turn Camera Photos Upright"), {}, {},
+                                &CvantacorDlg::AutoOrientToggled);
+  upright->setCheckable(true);
+  upright->setChecked(QSettings().value(QLatin1String(kAutoOrientKey), true).toBool());
+  SetAutoOrient(upright->isChecked());
+  MakeAction(QStringLiteral("addTemplate"), QStringLiteral("Add Template"), Icon("add-template"), {},
+             &CvantacorDlg::AddTemplate)
+      ->setToolTip(QStringLiteral("Add Template"));
+  MakeAction(QStringLiteral("removeTemplate"), QStringLiteral("Remove Template"), Icon("remove-template"), {},
+             &CvantacorDlg::RemoveTemplate)
+      ->setToolTip(QStringLiteral("Remove Template"));
   MakeAction(QStringLiteral("about"), QStringLiteral("About"), Icon("about"), {}, &CvantacorDlg::About);
   MakeAction(QStringLiteral("help"), QStringLiteral("Help\t F1"), Icon("help"), QKeySequence(Qt::Key_F1),
              &CvantacorDlg::Help);
@@ -213,6 +247,10 @@ void CvantacorDlg::CreateMenus() {
   list->addAction(Action(QStringLiteral("deleteSelected")));
   list->addAction(Action(QStringLiteral("deleteAll")));
 
+  QMenu* gallery = menuBar()->addMenu(tr("Thumbnail Gallery"));
+  gallery->setObjectName(QStringLiteral("galleryMenu"));
+  for (const char* name : {"simpleWizard", "tableWizard", "tagWizard"}) gallery->addAction(Action(QLatin1String(name)));
+
   QMenu* thumbnails = menuBar()->addMenu(QStringLiteral("Thumbnails"));
   for (const char* name : {"chooseFolder", "thumbnailOptions", "makeThumbnails"}) {
     thumbnails->addAction(Action(QLatin1String(name)));
@@ -221,6 +259,12 @@ void CvantacorDlg::CreateMenus() {
   QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
   tools->addAction(Action(QStringLiteral("fileRenamer")));
   tools->addAction(Action(QStringLiteral("findReplace")));
+  tools->addSeparator();
+  tools->addAction(Action(QStringLiteral("autoOrient")));
+
+  QMenu* library = menuBar()->addMenu(QStringLiteral("Template Library"));
+  library->addAction(Action(QStringLiteral("addTemplate")));
+  library->addAction(Action(QStringLiteral("removeTemplate")));
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   help->addAction(Action(QStringLiteral("about")));
@@ -241,8 +285,12 @@ void CvantacorDlg::CreateToolBar() {
   bar->addAction(Action(QStringLiteral("deleteSelected")));
   bar->addAction(Action(QStringLiteral("deleteAll")));
   bar->addSeparator();
+  for (const char* name : {"simpleWizard", "tableWizard", "tagWizard"}) bar->addAction(Action(QLatin1String(name)));
   bar->addAction(Action(QStringLiteral("thumbnailOptions")));
   bar->addAction(Action(QStringLiteral("fileRenamer")));
+  bar->addSeparator();
+  bar->addAction(Action(QStringLiteral("addTemplate")));
+  bar->addAction(Action(QStringLiteral("removeTemplate")));
 }
 
 QToolButton* CvantacorDlg::MakeButton(const QString& name, const QString& icon, const QString& tooltip,
@@ -406,7 +454,9 @@ void CvantacorDlg::SelectionChanged() {
 }
 
 void CvantacorDlg::AddPictures() {
-  const std::vector<std::string> paths = services_.files.OpenFiles("Add Pictures", ChooserFilter(kPictureFilter));
+  const std::vector<std::string> paths = services_.files.OpenFiles(
+      "Add Pictures",
+      ChooserFilter(PictureFilterPairs({kFormatJpeg, kFormatTiff, kFormatPng, kFormatGif, kFormatBmp})));
   AddPictureFiles(paths);
 }
 
@@ -434,6 +484,9 @@ void CvantacorDlg::AddPictureFiles(const std::vector<std::string>& paths) {
     }
     worker.join();
     progress_->hide();
+    // The keys go to the list again, as before the progress window took them.
+    activateWindow();
+    BusyScope::KeepPainting();
     if (pictures_.AppendEntries(std::move(entries)) > 0) model_->EntriesAppended();
   }
   RefreshPreview();
@@ -577,6 +630,41 @@ void CvantacorDlg::SaveWizardSettings() {
   if (!path.empty()) wizardSettings_.SaveWizardSettings(path, services_.prompter);
 }
 
+// ---- Album wizards ----
+
+void CvantacorDlg::ShowWizardTemplate(const std::string& templatePath) {
+  if (templatePath.empty()) {
+    engine_->ShowStartPage();
+  } else {
+    engine_->NavigatePreview(templatePath);
+  }
+}
+
+WizardLinks CvantacorDlg::LinksForWizards(const char* wizardKind) {
+  auto chooseFromLibrary = [this, wizardKind](QWidget* parent) {
+    return CTLibrary::ChooseTemplate(parent, library_, services_, wizardKind, tableWizard_, simpleWizard_, *engine_);
+  };
+  return {chooseFromLibrary, openUrl_, browser_};
+}
+
+void CvantacorDlg::TableBasedWizard() {
+  ShowWizardTemplate(tableWizard_.table.templatePath);
+  CWizFAContener wizard(tableWizard_, pictures_, *engine_, services_, LinksForWizards(kWizardKindTable), this);
+  wizard.exec();
+}
+
+void CvantacorDlg::OpenSimpleWizard() {
+  ShowWizardTemplate(simpleWizard_.simple.templatePath);
+  CTEasyContener wizard(simpleWizard_, pictures_, *engine_, services_, LinksForWizards(kWizardKindEasy), this);
+  wizard.exec();
+}
+
+void CvantacorDlg::OpenTagWizard() {
+  ShowWizardTemplate(tagWizard_.tagTemplate.templatePath);
+  CTTagWizContener wizard(tagWizard_, pictures_, *engine_, services_, {{}, openUrl_, browser_}, this);
+  wizard.exec();
+}
+
 // ---- Thumbnails ----
 
 void CvantacorDlg::ChooseDestinationFolder() {
@@ -601,6 +689,25 @@ void CvantacorDlg::MakeThumbnails() {
   progress_->hide();
 }
 
+// ---- Template library ----
+
+void CvantacorDlg::OpenLibrary() {
+  std::string error;
+  if (!OpenTemplateLibrary(library_, ProgramFolder() + "templates/", error)) {
+    services_.prompter.tell("The template library could not be opened: " + error, "", PromptIcon::Error);
+  }
+}
+
+void CvantacorDlg::AddTemplate() {
+  CTAddTemplate dialog(library_, services_, *engine_, *browser_, this);
+  dialog.exec();
+}
+
+void CvantacorDlg::RemoveTemplate() {
+  CTLibrary dialog(library_, services_, nullptr, this);
+  dialog.exec();
+}
+
 // ---- Tools and help ----
 
 void CvantacorDlg::FileRenamer() {
@@ -611,6 +718,13 @@ void CvantacorDlg::FileRenamer() {
 void CvantacorDlg::Exit() { close(); }
 
 void CvantacorDlg::FindAndReplace() { findReplace_->exec(); }
+
+void CvantacorDlg::AutoOrientToggled() {
+  const bool on = Action(QStringLiteral("autoOrient"))->isChecked();
+  SetAutoOrient(on);
+  QSettings().setValue(QLatin1String(kAutoOrientKey), on);
+  RefreshPreview();
+}
 
 void CvantacorDlg::About() {
   AboutBox about(this);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "album/WizardRecords.h"
+#include "gui/wizards/WizardLinks.h"
+#include "library/CTTempLibrary.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureActions.h"
 #include "pictures/PictureList.h"
@@ -36,8 +38,8 @@ struct GuiServices;
 
 // "Brenwick Velmor": the main window. It owns the picture list and every long-lived setting
 // (thumbnail options and folder, the adjustment dialogs, the file renamer's pattern, the find
-// and replace dialog, the wizards' records, the album engine and its browser view), so that
-// they last for the whole run.
+// and replace dialog, the wizards' records, the album engine and its browser view, the
+// template library's index), so that they last for the whole run.
 // Every command is a QAction named after it (see ActionNames), reachable from the menus, the
 // keyboard and the toolbar.
 class CvantacorDlg : public QMainWindow {
@@ -66,6 +68,8 @@ class CvantacorDlg : public QMainWindow {
   SimpleWizardRecords& SimpleWizard() { return simpleWizard_; }
   TableWizardRecords& TableWizard() { return tableWizard_; }
   TagWizardRecords& TagWizard() { return tagWizard_; }
+  // The template library of the data folder, seeded with the bundled templates on first start.
+  CTTempLibrary& Library() { return library_; }
   CTBrightness& BrightnessDialog() const { return *brightness_; }
   CTColorize& ColorizeDialog() const { return *colorize_; }
   CTProgressDialog& ProgressDialog() const { return *progress_; }
@@ -73,7 +77,7 @@ class CvantacorDlg : public QMainWindow {
   // Selects exactly the given rows, as a user's click would (the last one becomes current).
   void SelectRows(const std::vector<int>& rows);
   std::vector<int> SelectedRows() const;
-  // Adds files the way a drop from the desktop does.
+  // Adds files the way a drop from the desktop does (also the files named on the command line).
   void AddDroppedFiles(const std::vector<std::string>& paths);
 
  protected:
@@ -127,19 +131,35 @@ class CvantacorDlg : public QMainWindow {
   void OpenProject();
   void SaveProject();
 
-  // Wizard settings.
+  // Album wizards and their settings.
+  void TableBasedWizard();
   void OpenWizardSettings();
   void SaveWizardSettings();
+
+  // Album wizards. Each opens with the engine's view on the wizard's template, or on the
+  // start page before a template was chosen.
+  void ShowWizardTemplate(const std::string& templatePath);
+  void OpenSimpleWizard();
+  void OpenTagWizard();
+  // The links of a wizard sheet that chooses templates from the library as `wizardKind`.
+  WizardLinks LinksForWizards(const char* wizardKind);
 
   // Thumbnails.
   void ChooseDestinationFolder();
   void ShowThumbnailOptions();
   void MakeThumbnails();
 
+  // Template library.
+  void OpenLibrary();
+  void AddTemplate();
+  void RemoveTemplate();
+
   // Tools, help and leaving.
   void Exit();
   void FileRenamer();
   void FindAndReplace();
+  // Camera photos upright on loading (on by default), kept as a program setting.
+  void AutoOrientToggled();
   void About();
   void Help();
 
@@ -153,6 +173,7 @@ class CvantacorDlg : public QMainWindow {
   TableWizardRecords tableWizard_;
   TagWizardRecords tagWizard_;
   CTSerialWizard wizardSettings_{simpleWizard_, tableWizard_, tagWizard_};
+  CTTempLibrary library_;
   bool showPreview_ = true;
   std::function<bool(const QUrl&)> openUrl_;
 

@@ -14,6 +14,12 @@ class FileChooser {
   virtual std::vector<std::string> OpenFiles(const std::string& caption, const std::string& filter) = 0;
   // One existing file.
   virtual std::string OpenFile(const std::string& caption, const std::string& filter) = 0;
+  // One existing file, starting in `folder` (when it is not empty) instead of the chooser's
+  // own start folder.
+  virtual std::string OpenFileIn(const std::string& folder, const std::string& caption, const std::string& filter) {
+    (void)folder;
+    return OpenFile(caption, filter);
+  }
   // A path to write to in an existing folder; the chooser asks before an existing file is
   // replaced and appends `defaultSuffix` when the typed name has no extension.
   virtual std::string SaveFile(const std::string& caption, const std::string& filter,

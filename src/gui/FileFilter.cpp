@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "imaging/PictureFormats.h"
+
 namespace velmor {
 namespace {
 
@@ -43,6 +45,17 @@ std::string ChooserFilter(const std::string& pairs) {
     filter += NameWithoutPatterns(parts[i]) + " (" + Patterns(parts[i + 1]) + ")";
   }
   return filter;
+}
+
+std::string PictureFilterPairs(std::initializer_list<ImageFormat> offered) {
+  std::string pairs = "All Files (*.*)|*.*|";
+  for (ImageFormat code : offered) {
+    const PictureFormat* format = FindPictureFormat(code);
+    if (!format || !format->saveType) continue;
+    const std::string word = format->saveType;
+    pairs += word + " pictures (*." + word + ")|*." + word + "|";
+  }
+  return pairs + "|";
 }
 
 }  // namespace velmor

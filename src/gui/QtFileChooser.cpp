@@ -22,8 +22,10 @@ void QtFileChooser::Remember(const QString& path, bool isFolder) {
   lastFolder_ = isFolder ? path : QFileInfo(path).absolutePath();
 }
 
+QString QtFileChooser::StartFolder() const { return lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_; }
+
 std::vector<std::string> QtFileChooser::OpenFiles(const std::string& caption, const std::string& filter) {
-  const QString start = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+  const QString start = StartFolder();
   const QStringList chosen = QFileDialog::getOpenFileNames(DialogParent(), ToQt(caption), start, ToQt(filter));
   std::vector<std::string> paths;
   for (const QString& path : chosen) paths.push_back(FromQt(path));
@@ -32,7 +34,12 @@ std::vector<std::string> QtFileChooser::OpenFiles(const std::string& caption, co
 }
 
 std::string QtFileChooser::OpenFile(const std::string& caption, const std::string& filter) {
-  const QString start = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+  return OpenFileIn({}, caption, filter);
+}
+
+std::string QtFileChooser::OpenFileIn(const std::string& folder, const std::string& caption,
+                                      const std::string& filter) {
+  const QString start = folder.empty() ? StartFolder() : ToQt(folder);
   const QString chosen = QFileDialog::getOpenFileName(DialogParent(), ToQt(caption), start, ToQt(filter));
   Remember(chosen, false);
   return FromQt(chosen);
@@ -40,8 +47,7 @@ std::string QtFileChooser::OpenFile(const std::string& caption, const std::strin
 
 std::string QtFileChooser::SaveFile(const std::string& caption, const std::string& filter,
                                     const std::string& defaultSuffix) {
-  QFileDialog dialog(DialogParent(), ToQt(caption), lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_,
-                     ToQt(filter));
+  QFileDialog dialog(DialogParent(), ToQt(caption), StartFolder(), ToQt(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(ToQt(defaultSuffix));
@@ -52,7 +58,7 @@ std::string QtFileChooser::SaveFile(const std::string& caption, const std::strin
 }
 
 std::string QtFileChooser::ChooseFolder(const std::string& title) {
-  const QString start = lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+  const QString start = StartFolder();
   const QString chosen = QFileDialog::getExistingDirectory(DialogParent(), ToQt(title), start);
   Remember(chosen, true);
   return FromQt(chosen);

@@ -13,12 +13,14 @@ class QtFileChooser : public FileChooser {
  public:
   std::vector<std::string> OpenFiles(const std::string& caption, const std::string& filter) override;
   std::string OpenFile(const std::string& caption, const std::string& filter) override;
+  std::string OpenFileIn(const std::string& folder, const std::string& caption, const std::string& filter) override;
   std::string SaveFile(const std::string& caption, const std::string& filter,
                        const std::string& defaultSuffix) override;
   std::string ChooseFolder(const std::string& title) override;
 
  private:
   void Remember(const QString& path, bool isFolder);
+  QString StartFolder() const;
   QString lastFolder_;
 };
 

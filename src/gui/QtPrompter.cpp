@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 
 #include "gui/GuiText.h"
 
@@ -43,20 +44,35 @@ class ArrowCursorWhileOpen {
   bool active_;
 };
 
+// Runs `show` on the window's thread and returns what it returned; from another thread the
+// caller waits for it.
+template <typename Show>
+auto OnWindowThread(Show show) {
+  if (QThread::currentThread() == qApp->thread()) return show();
+  decltype(show()) result{};
+  QMetaObject::invokeMethod(
+      qApp, [&] { result = show(); }, Qt::BlockingQueuedConnection);
+  return result;
+}
+
 }  // namespace
 
 void QtPrompter::tell(const std::string& text, const std::string& caption, PromptIcon icon) {
-  ArrowCursorWhileOpen arrow;
-  QMessageBox box(BoxIcon(icon), CaptionOrName(caption), ToQt(text), QMessageBox::Ok, DialogParent());
-  box.exec();
+  OnWindowThread([&] {
+    ArrowCursorWhileOpen arrow;
+    QMessageBox box(BoxIcon(icon), CaptionOrName(caption), ToQt(text), QMessageBox::Ok, DialogParent());
+    return box.exec();
+  });
 }
 
 bool QtPrompter::ask(const std::string& text, const std::string& caption) {
-  ArrowCursorWhileOpen arrow;
-  QMessageBox box(QMessageBox::Question, CaptionOrName(caption), ToQt(text), QMessageBox::Ok | QMessageBox::Cancel,
-                  DialogParent());
-  box.setDefaultButton(QMessageBox::Ok);
-  return box.exec() == QMessageBox::Ok;
+  return OnWindowThread([&] {
+    ArrowCursorWhileOpen arrow;
+    QMessageBox box(QMessageBox::Question, CaptionOrName(caption), ToQt(text), QMessageBox::Ok | QMessageBox::Cancel,
+                    DialogParent());
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+  });
 }
 
 }  // namespace velmor

@@ -4,8 +4,23 @@
 
 #include "core/FileIo.h"
 #include "imaging/FormatDispatch.h"
+#include "imaging/ImageOrientation.h"
 
 namespace velmor {
+
+namespace {
+
+// The caller's target speaks of the upright picture; the decoder sees it as stored, which
+// for orientations 5 to 8 is a quarter turn away: both sizes are swapped on the way.
+TargetSize StoredTarget(const TargetSize& target, int orientation) {
+  if (!target || orientation < 5 || orientation > 8) return target;
+  return [&target](PictureSize stored) {
+    const PictureSize upright = target({stored.height, stored.width});
+    return PictureSize{upright.height, upright.width};
+  };
+}
+
+}  // namespace
 
 bool CxImage::SizeAllowed(uint64_t width, uint64_t height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
@@ -61,12 +76,15 @@ bool CxImage::Save(const std::string& path, int format) const {
 bool CxImage::Decode(const uint8_t* data, size_t size, int format, const TargetSize& target) {
   CxImage decoded;
   PictureSize full;
-  if (data == nullptr || size == 0 || !DecodeFormatFor(data, size, format, target, decoded, full) ||
+  const bool hasData = data != nullptr && size > 0;
+  const int orientation = hasData && AutoOrient() ? ReadOrientation(data, size, format) : 1;
+  if (!hasData || !DecodeFormatFor(data, size, format, StoredTarget(target, orientation), decoded, full) ||
       !decoded.IsValid()) {
     Destroy();
     return false;
   }
   if (full != PictureSize{decoded.width_, decoded.height_}) decoded.sourceSize_ = full;
+  TurnUpright(decoded, orientation);  // turns the source size along
   decoded.jpegQuality_ = jpegQuality_;
   *this = std::move(decoded);
   return true;

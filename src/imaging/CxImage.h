@@ -77,6 +77,8 @@ class CxImage {
   // through a temporary file renamed over the target, so a failed save leaves no half file.
   // With a target size a JPEG may be decoded at 1/2, 1/4 or 1/8 of its size (see
   // JpegScaleFor); other formats decode at full size.
+  // A JPEG or TIFF carrying an orientation tag is turned upright on reading (AutoOrient);
+  // the target then speaks of the upright picture, as does GetSourceSize.
   bool Load(const std::string& path, int format, const TargetSize& target = {});
   bool Save(const std::string& path, int format) const;
   bool Decode(const uint8_t* data, size_t size, int format, const TargetSize& target = {});

@@ -32,7 +32,8 @@ void ApplyTable(const std::array<uint8_t, 256>& table, std::vector<uint8_t>& pix
 
 bool CxImage::Light(int brightness, int contrast) {
   if (!IsValid()) return false;
-  const float k = static_cast<float>(contrast + 100) / 100.0f;
+  // The sum is formed in 64 bits: a contrast read from a file may lie near the int limits.
+  const float k = static_cast<float>(int64_t{contrast} + 100) / 100.0f;
   std::array<uint8_t, 256> table;
   for (int v = 0; v < 256; ++v) {
     float value = static_cast<float>(v - 128) * k + 128.0f + static_cast<float>(brightness);

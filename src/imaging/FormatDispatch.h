@@ -7,7 +7,7 @@
 
 namespace velmor {
 
-// Hands encoded bytes to the codec of a format code (see ImageFormat) and back. Both return
+// Hands encoded bytes to the reader of a format code (see PictureFormats) and back. Both return
 // false for a format that has no reader or writer.
 bool DecodeFormat(const uint8_t* data, size_t size, int format, CxImage& image);
 // As DecodeFormat; with a target size a JPEG is decoded at the strongest reduction that still

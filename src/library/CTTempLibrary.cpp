@@ -1,5 +1,9 @@
 #include "library/CTTempLibrary.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/Archive.h"
@@ -68,7 +72,22 @@ bool CTTempLibrary::Load(Archive& archive) {
   return true;
 }
 
+bool CTTempLibrary::UsableDataFolder(std::string& error) const {
+  std::string folder = dataFolder_;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  struct stat info;
+  if (::stat(folder.c_str(), &info) != 0) {
+    if (errno == ENOENT) return true;  // not made yet: the first add or the seeding makes it
+    error = "The data folder " + folder + " cannot be used: " + std::strerror(errno);
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) return true;
+  error = "The data folder " + folder + " cannot be used: it is not a folder";
+  return false;
+}
+
 bool CTTempLibrary::LoadLibraryIndex(std::string& error) {
+  if (!UsableDataFolder(error)) return false;
   std::vector<uint8_t> bytes;
   if (!ReadFileBytes(IndexPath(), bytes) || bytes.empty()) return true;
   Archive archive = Archive::ForLoading(std::move(bytes));

@@ -27,7 +27,8 @@ class CTTempLibrary {
   bool Load(Archive& archive);
 
   // Reads the index file into the lists. A missing or empty file leaves the library empty and
-  // is not an error; a damaged one is reported in `error` and leaves the lists as they were.
+  // is not an error; a damaged one, or a data folder that is no folder or cannot be reached,
+  // is reported in `error` and leaves the lists as they were.
   bool LoadLibraryIndex(std::string& error);
   // Writes the lists through a temporary file renamed over the index, making the data folder
   // when needed; on failure the old index stays and `error` says why.
@@ -57,6 +58,9 @@ class CTTempLibrary {
   std::vector<CTTempPrevData> previews;
 
  private:
+  // False, with `error`, when the data folder exists but is no folder or cannot be reached.
+  bool UsableDataFolder(std::string& error) const;
+
   std::string dataFolder_;
 };
 

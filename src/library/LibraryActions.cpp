@@ -56,8 +56,10 @@ bool TemplateFileHasTag(const std::string& path, const std::string& tag) {
 
 bool InspectTemplateFolder(const std::string& folder, TemplateCandidate& candidate, Prompter& prompter) {
   const auto entries = ListFolder(folder);
-  const auto found = std::find_if(entries.begin(), entries.end(),
-                                  [](const FolderEntry& entry) { return MatchesPattern(entry.name, "template.*"); });
+  // A linked page is not copied into the library, so it does not count.
+  const auto found = std::find_if(entries.begin(), entries.end(), [](const FolderEntry& entry) {
+    return !entry.isLink && MatchesPattern(entry.name, "template.*");
+  });
   if (found == entries.end()) {
     prompter.tell(kNoTemplateFileMessage, kLibraryCaption, PromptIcon::Warning);
     return false;
@@ -97,7 +99,7 @@ CxImage MakePreviewPicture(const CxImage& rendering) {
 }
 
 bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
-                     const CxImage& rendering, std::string& error) {
+                     const CxImage& rendering, std::string& error, std::vector<std::string>* passedOver) {
   const std::string folder = library.TemplateFolder(templateName);
   std::error_code made;
   std::filesystem::create_directories(library.LibraryFolderPath(), made);
@@ -109,24 +111,37 @@ bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate,
   preview.hasAlbumTitle = candidate.hasAlbumTitle;
   preview.hasLargePreview = candidate.hasLargePreview;
   preview.picture = MakePreviewPicture(rendering);
-  CopyTemplateFolder(candidate.folderPath, folder, false);
+  std::vector<std::string> links = CopyTemplateFolder(candidate.folderPath, folder, false);
+  if (passedOver) *passedOver = std::move(links);
   library.AddEntry(preview, templateName, NormalisePageName(folder, candidate.templateFile));
   return true;
 }
 
+bool IsAcceptableNewTemplateName(const std::string& name) {
+  return IsSafeTemplateName(name) && std::none_of(name.begin(), name.end(), [](char c) {
+           const auto byte = static_cast<unsigned char>(c);
+           return byte < 0x20 || byte == 0x7f;
+         });
+}
+
 bool AddTemplateToLibrary(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
-                          const CxImage& rendering, Prompter& prompter) {
-  if (candidate.folderPath.empty() || !IsSafeTemplateName(templateName) || library.Find(templateName) >= 0 ||
+                          const CxImage& rendering, Prompter& prompter, std::vector<std::string>* passedOver) {
+  if (candidate.folderPath.empty() || !IsAcceptableNewTemplateName(templateName) || library.Find(templateName) >= 0 ||
       PathExists(library.TemplateFolder(templateName))) {
     prompter.tell(kFieldsNotFilledMessage, kLibraryCaption, PromptIcon::Warning);
     return false;
   }
   std::string error;
-  if (!InstallTemplate(library, candidate, templateName, rendering, error)) {
+  if (!InstallTemplate(library, candidate, templateName, rendering, error, passedOver)) {
     prompter.tell(error, kLibraryCaption, PromptIcon::Error);
     return false;
   }
-  if (!library.SaveLibraryIndex(error)) prompter.tell(error, kLibraryCaption, PromptIcon::Error);
+  if (!library.SaveLibraryIndex(error)) {
+    library.RemoveEntry(library.Count() - 1);
+    RemoveFolderTree(library.TemplateFolder(templateName));
+    prompter.tell(error, kLibraryCaption, PromptIcon::Error);
+    return false;
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "imaging/CxImage.h"
 
@@ -34,7 +35,7 @@ struct TemplateCandidate {
 bool TemplateFileHasTag(const std::string& path, const std::string& tag);
 
 // Checks a chosen folder: its first "template.*" entry (names compared without regard to
-// case) must have the extension htm or html and hold "<velmor_fa>". On success `candidate`
+// case; symbolic links left out) must have the extension htm or html and hold "<velmor_fa>". On success `candidate`
 // describes this folder alone (flags of an earlier choice do not carry over); otherwise the
 // message is told and `candidate` is left as it was.
 bool InspectTemplateFolder(const std::string& folder, TemplateCandidate& candidate, Prompter& prompter);
@@ -45,15 +46,23 @@ CxImage MakePreviewPicture(const CxImage& rendering);
 
 // Makes the template's folder in the library, adds the entry and copies the folder's files.
 // Does not write the index. False, with the library unchanged, when the folder cannot be made.
+// The symbolic links of the template folder, which are not copied, go to `passedOver` when
+// given (paths relative to the template folder).
 bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
-                     const CxImage& rendering, std::string& error);
+                     const CxImage& rendering, std::string& error, std::vector<std::string>* passedOver = nullptr);
 
-// The add dialog's OK: refuses a name that is empty, not a single path component, or taken
-// (in the index or as a folder), and a candidate without a folder, with "One or more fieds has
-// not been properly filled"; otherwise installs the template and saves the index. Failures
-// to make the folder or write the index are told. True when the template was added.
+// A name the user may give a new template: a safe template name without control characters
+// (a tab or a line break in a name would garble every list that shows it).
+bool IsAcceptableNewTemplateName(const std::string& name);
+
+// The add dialog's OK: refuses a name that is not acceptable or is taken (in the index or as
+// a folder), and a candidate without a folder, with "One or more fieds has not been properly
+// filled"; otherwise installs the template and saves the index. Failures to make the folder
+// or write the index are told; when the index cannot be written the entry and the folder
+// made for it are removed again, so that the same name can be added later. True when the
+// template was added; `passedOver` as for InstallTemplate.
 bool AddTemplateToLibrary(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
-                          const CxImage& rendering, Prompter& prompter);
+                          const CxImage& rendering, Prompter& prompter, std::vector<std::string>* passedOver = nullptr);
 
 // The library dialog's "Remove": refuses to empty the library ("Template must have at least
 // one element"); otherwise removes entry `index`, deletes its folder and saves the index. True

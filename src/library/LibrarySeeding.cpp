@@ -39,4 +39,8 @@ bool SeedLibraryIfEmpty(const std::string& dataFolder, const std::string& bundle
   return library.Count() == 0 || library.SaveLibraryIndex(error);
 }
 
+bool OpenTemplateLibrary(CTTempLibrary& library, const std::string& bundledFolder, std::string& error) {
+  return SeedLibraryIfEmpty(library.DataFolderPath(), bundledFolder, error) && library.LoadLibraryIndex(error);
+}
+
 }  // namespace velmor

@@ -29,10 +29,10 @@ bool CopyBlocks(int from, int to) {
 }
 
 void CopyOneFile(const std::string& source, const std::string& target) {
-  int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  int from = OpenRegularFile(source);
   if (from < 0) return;
   struct stat info;
-  if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(from, &info) != 0) {
     ::close(from);
     return;
   }
@@ -64,19 +64,20 @@ FolderId IdOf(const std::string& folder) {
 }
 
 void CopyContents(const std::string& source, const std::string& destination, bool skipTemplates,
-                  const FolderId& destinationRoot) {
+                  const FolderId& destinationRoot, const std::string& relative, std::vector<std::string>& links) {
   for (const FolderEntry& entry : ListFolder(source)) {
     const std::string from = JoinPath(source, entry.name);
     const std::string to = JoinPath(destination, entry.name);
-    struct stat info;
-    if (::lstat(from.c_str(), &info) != 0) continue;
-    if (S_ISDIR(info.st_mode)) {
-      if (destinationRoot.known && info.st_dev == destinationRoot.device && info.st_ino == destinationRoot.inode) {
-        continue;
-      }
+    if (entry.isLink) {
+      links.push_back(relative + entry.name);
+      continue;
+    }
+    if (entry.isFolder) {
+      const FolderId id = IdOf(from);
+      if (destinationRoot.known && id.device == destinationRoot.device && id.inode == destinationRoot.inode) continue;
       ::mkdir(to.c_str(), 0777);
-      CopyContents(from, to, skipTemplates, destinationRoot);
-    } else if (!entry.isFolder && !(skipTemplates && IsTemplatePageName(entry.name))) {
+      CopyContents(from, to, skipTemplates, destinationRoot, relative + entry.name + "/", links);
+    } else if (!(skipTemplates && IsTemplatePageName(entry.name))) {
       CopyOneFile(from, to);
     }
   }
@@ -94,13 +95,16 @@ bool IsTemplatePageName(const std::string& name) {
          name == "template.jsp";
 }
 
-void CopyTemplateFolder(const std::string& source, const std::string& destination, bool skipTemplates) {
-  CopyContents(source, destination, skipTemplates, IdOf(destination));
+std::vector<std::string> CopyTemplateFolder(const std::string& source, const std::string& destination,
+                                            bool skipTemplates) {
+  std::vector<std::string> links;
+  CopyContents(source, destination, skipTemplates, IdOf(destination), "", links);
+  return links;
 }
 
 void DeleteFolderTree(const std::string& folder) {
   if (!IsRealFolder(folder)) return;
-  for (const FolderEntry& entry : ListFolder(folder)) {
+  for (const FolderEntry& entry : ListFolder(folder, ListingScope::Everything)) {
     const std::string path = JoinPath(folder, entry.name);
     if (IsRealFolder(path)) {
       DeleteFolderTree(path);

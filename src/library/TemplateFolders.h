@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -11,9 +12,12 @@ bool IsTemplatePageName(const std::string& name);
 // Folders are made as needed (an existing one is fine); with `skipTemplates` the files named
 // by IsTemplatePageName are left out. Each file is copied in blocks of 10000 bytes and keeps
 // its source's time stamps and permission bits. A file that cannot be read or written is
-// passed over. Symbolic links to folders are not followed, and the destination itself is
-// never copied into itself when it lies inside the source.
-void CopyTemplateFolder(const std::string& source, const std::string& destination, bool skipTemplates);
+// passed over, and so is anything that is neither a regular file nor a folder. Symbolic
+// links are never followed, so that nothing from outside the template is copied: they are
+// passed over and returned, as paths relative to `source`. The destination itself is never
+// copied into itself when it lies inside the source.
+std::vector<std::string> CopyTemplateFolder(const std::string& source, const std::string& destination,
+                                            bool skipTemplates);
 
 // Deletes every file and subfolder inside `folder`, recursively; the folder itself stays.
 // Symbolic links are removed as links and never followed, and a `folder` that is itself a

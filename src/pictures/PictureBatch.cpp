@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/FileSet.h"
 #include "core/JobControl.h"
 #include "core/OrderedWorkers.h"
 #include "core/PathText.h"
@@ -22,17 +23,33 @@ std::vector<SourcePicture> SourcesOfList(const PictureList& list) {
   return sources;
 }
 
+namespace {
+
+// Why a planned file must not be written; empty when it may be.
+std::string Refusal(const std::string& fileName, const std::string& target, const FileSet& sources) {
+  if (fileName.empty()) return {};  // an unknown type: SaveAs writes nothing and fails
+  if (!IsSingleFileName(fileName)) return kNotAFileNameReason + fileName;
+  if (sources.Holds(target)) return kOwnSourceReason + target;
+  return {};
+}
+
+}  // namespace
+
 PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const PictureRecipe& recipe, BatchNaming naming,
                                 const std::string& folder) {
   PictureBatch batch;
   batch.recipe_ = recipe;
   batch.folder_ = folder;
+  FileSet sourceFiles;
+  for (const SourcePicture& source : sources) sourceFiles.Add(source.path);
   if (naming.pattern) naming.pattern->SaveCounters();
   for (SourcePicture& source : sources) {
     PlannedPicture item;
     item.baseName = naming.pattern ? naming.pattern->NameForIndex(source.title, source.extension, source.index)
                                    : source.title + std::to_string(naming.firstNumber + source.index);
-    item.target = SaveAsPath(item.baseName, source.extension, folder, recipe.pictureType);
+    const std::string fileName = SaveAsName(item.baseName, source.extension, recipe.pictureType);
+    if (!fileName.empty()) item.target = JoinPath(folder, fileName);
+    item.refusal = Refusal(fileName, item.target, sourceFiles);
     item.source = std::move(source);
     batch.items_.push_back(std::move(item));
   }
@@ -40,12 +57,12 @@ PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const Pictur
   return batch;
 }
 
-TargetSize PictureBatch::Target() const {
-  return ResizeTargetOf(static_cast<int>(recipe_.resizeMode), recipe_.width, recipe_.height);
-}
+TargetSize PictureBatch::Target() const { return ResizeTargetOf(recipe_.resizeMode, recipe_.width, recipe_.height); }
 
 std::string PictureBatch::MakeItem(size_t item) const {
-  const SourcePicture& source = items_[item].source;
+  const PlannedPicture& planned = items_[item];
+  if (!planned.refusal.empty()) return planned.refusal;
+  const SourcePicture& source = planned.source;
   CxImage image;
   if (!image.Load(source.path, source.format, Target())) return kUnreadablePictureReason;
   return MakeItemFrom(std::move(image), item);
@@ -53,8 +70,13 @@ std::string PictureBatch::MakeItem(size_t item) const {
 
 std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
   const PlannedPicture& planned = items_[item];
+  if (!planned.refusal.empty()) return planned.refusal;
   const SourcePicture& source = planned.source;
-  ResizeToFit(image, static_cast<int>(recipe_.resizeMode), recipe_.width, recipe_.height);
+  if (!ResizeToFit(image, recipe_.resizeMode, recipe_.width, recipe_.height)) {
+    const PictureSize full = image.GetSourceSize();
+    const PictureSize size = ResizeTarget(full.width, full.height, recipe_.resizeMode, recipe_.width, recipe_.height);
+    return kUnmakableSizeReason + std::to_string(size.width) + " x " + std::to_string(size.height);
+  }
   if (source.adjustments) ApplyAdjustments(image, *source.adjustments);
   DrawBorder(image, recipe_.border, recipe_.borderWidth, recipe_.borderColor);
   if (!SaveAs(image, planned.baseName, source.extension, folder_, recipe_.pictureType, recipe_.jpegQuality)) {

@@ -17,7 +17,7 @@ struct SourcePicture {
   std::string path;
   std::string title;      // the file name without its extension, for naming
   std::string extension;  // the file name's extension as written
-  int format = 0;
+  ImageFormat format = kFormatUnknown;
   const Adjustments* adjustments = nullptr;  // pictures of the list only
   int index = 0;                             // its number in the batch's naming
 };
@@ -49,7 +49,8 @@ struct BatchNaming {
 struct PlannedPicture {
   SourcePicture source;
   std::string baseName;  // the file name without the type's extension
-  std::string target;    // the path of the file written
+  std::string target;    // the path of the file written; empty for an unknown type
+  std::string refusal;   // why the picture is passed over, decided when planned; empty to make it
 };
 
 // A batch of pictures made into files of one folder: planned in one sequential step, which
@@ -58,7 +59,8 @@ struct PlannedPicture {
 class PictureBatch {
  public:
   // Names the pictures in source order. The pattern's counters are saved before and restored
-  // after, so the pattern is left as it was found.
+  // after, so the pattern is left as it was found. A picture is refused when its file name is
+  // not a single path component, or when its file would replace one of the batch's sources.
   static PictureBatch Plan(std::vector<SourcePicture> sources, const PictureRecipe& recipe, BatchNaming naming,
                            const std::string& folder);
 
@@ -66,7 +68,8 @@ class PictureBatch {
 
   // Load (a JPEG reduced as far as the recipe's size allows), ResizeToFit, the adjustments
   // (pictures of the list), DrawBorder, SaveAs, each item with a picture object of its own.
-  // Empty when the file was written, else why not.
+  // Empty when the file was written, else why not: its refusal, or the step that failed (a
+  // size over the pixel budget fails the resize).
   std::string MakeItem(size_t item) const;
 
   // Makes every item on `workers` threads (0: one per hardware thread): the items are added
@@ -96,5 +99,8 @@ class PictureBatch {
 // Why a batch item was not made.
 inline constexpr const char* kUnreadablePictureReason = "the picture cannot be read";
 inline constexpr const char* kUnwritableFileReason = "cannot be written: ";
+inline constexpr const char* kUnmakableSizeReason = "the picture cannot be made at ";
+inline constexpr const char* kNotAFileNameReason = "the name is not a single file name: ";
+inline constexpr const char* kOwnSourceReason = "the file would replace one of the batch's own pictures: ";
 
 }  // namespace velmor

@@ -39,7 +39,7 @@ std::optional<std::string> PictureList::LoadPictures(PictureEntry& entry) {
     return PictureSize{box.width, box.height};
   };
   CxImage picture;
-  const int format = FormatOfFileName(entry.picturePath);
+  const ImageFormat format = FormatOfFileName(entry.picturePath);
   if (format == kFormatUnknown || !picture.Load(entry.picturePath, format, previewSize)) {
     entry.thumbnail = MakeListThumbnail(CxImage(), 0, 0);
     entry.previewImage.Destroy();

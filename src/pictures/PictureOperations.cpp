@@ -30,27 +30,17 @@ void PutPixel(CxImage& image, int x, int y, PixelColor color) {
 
 }  // namespace
 
-int FormatOfExtension(const std::string& extension) {
-  static const std::array<std::pair<const char*, int>, 22> kFormats{{
-      {"bmp", kFormatBmp},   {"gif", kFormatGif},   {"jpg", kFormatJpeg}, {"jpeg", kFormatJpeg}, {"png", kFormatPng},
-      {"ico", kFormatIco},   {"tiff", kFormatTiff}, {"tif", kFormatTiff}, {"tga", kFormatTga},   {"pcx", kFormatPcx},
-      {"wbmp", kFormatWbmp}, {"wmf", kFormatWmf},   {"emf", kFormatWmf},  {"jp2", kFormatJp2},   {"j2k", kFormatJp2},
-      {"jpc", kFormatJpc},   {"j2c", kFormatJpc},   {"pgx", kFormatPgx},  {"pnm", kFormatPnm},   {"pgm", kFormatPnm},
-      {"ppm", kFormatPnm},   {"ras", kFormatRas},
-  }};
-  for (const auto& [text, format] : kFormats) {
-    if (extension == text) return format;
-  }
-  return kFormatUnknown;
+ImageFormat FormatOfFileName(const std::string& name) {
+  return FormatOfExtension(LowerCase(ExtensionOf(FileNameOf(name))));
 }
-
-int FormatOfFileName(const std::string& name) { return FormatOfExtension(LowerCase(ExtensionOf(FileNameOf(name)))); }
 
 void ApplyAdjustments(CxImage& image, const Adjustments& adjustments) {
   if (!image.IsValid()) return;
   const Point& light = adjustments.brightnessContrast;
   if (light.x != 0 || light.y != 0) image.Light(light.x, light.y);
-  if (adjustments.rotation != 0) image.Rotate(static_cast<float>(adjustments.rotation));
+  // The stored rotation counts clockwise turns, as the picture is seen; the kit's positive
+  // angles turn counter-clockwise.
+  if (adjustments.rotation != 0) image.Rotate(-static_cast<float>(adjustments.rotation));
   const Point& colorize = adjustments.colorization;
   if (colorize.x != -1) image.Colorize(static_cast<uint8_t>(colorize.x), static_cast<uint8_t>(colorize.y));
   if (adjustments.repairFlag) image.Repair(0.25f, 1, 0);

@@ -4,20 +4,19 @@
 
 #include "core/Archive.h"
 #include "imaging/CxImage.h"
+#include "imaging/PictureFormats.h"
 
 namespace velmor {
 
-// The format code of a lower-case extension ("jpg" gives kFormatJpeg); 0 when the extension
-// names no picture format. The comparison is exact: callers lower-case first.
-int FormatOfExtension(const std::string& extension);
-// The format code of a file name or path, whatever the letter case of its extension.
-int FormatOfFileName(const std::string& name);
+// The format code of a file name or path, whatever the letter case of its extension
+// (FormatOfExtension of the picture format table for the exact, lower-case lookup).
+ImageFormat FormatOfFileName(const std::string& name);
 
 // What the user changed about a picture. The file itself is never touched: these values are
 // applied to a fresh copy whenever the picture is shown or written.
 struct Adjustments {
   Point brightnessContrast{0, 0};  // x: brightness, y: contrast, each -100 to 100
-  int32_t rotation = 0;            // degrees, a multiple of 90 from -270 to 270
+  int32_t rotation = 0;            // degrees clockwise, a multiple of 90 from -270 to 270
   Point colorization{-1, -1};      // x: hue, y: saturation, 0 to 255; hue -1: not colorized
   bool repairFlag = false;
   bool sharpenFlag = false;

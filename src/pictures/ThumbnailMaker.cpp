@@ -9,6 +9,7 @@
 #include "pictures/PictureList.h"
 #include "pictures/PictureOperations.h"
 #include "pictures/ThumbnailOptions.h"
+#include "tools/FileRenamer.h"
 
 namespace velmor {
 
@@ -21,17 +22,17 @@ int Truncate(double value) { return static_cast<int>(value); }
 
 }  // namespace
 
-PictureSize ResizeTarget(int pictureWidth, int pictureHeight, int mode, int width, int height) {
+PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height) {
   if (pictureWidth <= 0 || pictureHeight <= 0) return {pictureWidth, pictureHeight};
   const float ratio = static_cast<float>(pictureWidth) / static_cast<float>(pictureHeight);
   switch (mode) {
-    case 0:
+    case ResizeMode::Stretch:
       return {width, height};
-    case 1:
+    case ResizeMode::FixWidth:
       return {width, Truncate(width / static_cast<double>(ratio))};
-    case 2:
+    case ResizeMode::FixHeight:
       return {Truncate(static_cast<double>(ratio) * height), height};
-    case 3: {
+    case ResizeMode::FixProportional: {
       // The smaller requested side decides the scale, not the smaller scale.
       const float scaleWidth = static_cast<float>(width) / static_cast<float>(pictureWidth);
       const float scaleHeight = static_cast<float>(height) / static_cast<float>(pictureHeight);
@@ -43,15 +44,15 @@ PictureSize ResizeTarget(int pictureWidth, int pictureHeight, int mode, int widt
   }
 }
 
-void ResizeToFit(CxImage& image, int mode, int width, int height) {
-  if (!image.IsValid()) return;
+bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height) {
+  if (!image.IsValid()) return true;
   const PictureSize source = image.GetSourceSize();
   const PictureSize size = ResizeTarget(source.width, source.height, mode, width, height);
   // A sliver of a picture keeps at least one pixel across instead of failing to resample.
-  image.Resample(std::max(size.width, 1), std::max(size.height, 1), 0);
+  return image.Resample(std::max(size.width, 1), std::max(size.height, 1), 0);
 }
 
-TargetSize ResizeTargetOf(int mode, int width, int height) {
+TargetSize ResizeTargetOf(ResizeMode mode, int width, int height) {
   return [=](PictureSize full) { return ResizeTarget(full.width, full.height, mode, width, height); };
 }
 
@@ -82,29 +83,20 @@ void DrawBorder(CxImage& image, bool on, int width, uint32_t colour) {
 }
 
 SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension) {
-  static const struct {
-    const char* type;
-    int format;
-  } kTypes[] = {
-      {"jpg", kFormatJpeg}, {"gif", kFormatGif}, {"tif", kFormatTiff}, {"bmp", kFormatBmp},
-      {"png", kFormatPng},  {"tga", kFormatTga}, {"pcx", kFormatPcx},
-  };
-  for (const auto& known : kTypes) {
-    if (typeText == known.type) return {known.type, known.format};
-  }
   if (typeText == kTypeSameAsOriginal) {
     std::string extension = LowerCase(ownExtension);
-    const int format = FormatOfExtension(extension);
+    const ImageFormat format = FormatOfExtension(extension);
     return {std::move(extension), format};
   }
-  return {};
+  const ImageFormat format = FormatOfSaveType(typeText);
+  if (format == kFormatUnknown) return {};
+  return {typeText, format};
 }
 
-std::string SaveAsPath(const std::string& name, const std::string& extension, const std::string& folder,
-                       const std::string& typeText) {
+std::string SaveAsName(const std::string& name, const std::string& extension, const std::string& typeText) {
   const SaveType type = SaveTypeOf(typeText, extension);
   if (type.format == kFormatUnknown) return {};
-  return JoinPath(folder, name + "." + type.extension);
+  return name + "." + type.extension;
 }
 
 bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,
@@ -114,7 +106,7 @@ bool SaveAs(CxImage& image, const std::string& name, const std::string& extensio
   if (typeText == kTypeJpg) image.SetJpegQuality(quality);
   // GIF holds palette pictures only; a picture kept "Same as orginal" needs the reduction too.
   if (type.format == kFormatGif && !image.IsPalette()) image.DecreaseBpp(8, true);
-  return image.Save(SaveAsPath(name, extension, folder, typeText), type.format);
+  return image.Save(JoinPath(folder, SaveAsName(name, extension, typeText)), type.format);
 }
 
 int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std::string& folder, Prompter& prompter,
@@ -127,9 +119,11 @@ int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std
     prompter.tell(kEmptyListMessage, "Velmor", PromptIcon::Error);
     return -1;
   }
-  const PictureRecipe recipe{options.thumbWidth,  options.thumbHeight, static_cast<ResizeMode>(options.resizeMode),
-                             options.useBorder,   options.borderWidth, options.borderColor,
-                             options.pictureType, options.jpegQuality};
+  // Names that may collide are asked about, names that cannot differ are refused, as "Go!" of
+  // the renamer does.
+  if (!SettleVerdict(ValidateForRename(options.namePattern), prompter)) return -1;
+  const PictureRecipe recipe{options.thumbWidth,  options.thumbHeight, options.resizeMode,  options.useBorder,
+                             options.borderWidth, options.borderColor, options.pictureType, options.jpegQuality};
   return PictureBatch::Plan(SourcesOfList(list), recipe, {&options.namePattern, 0}, folder).Run(job);
 }
 

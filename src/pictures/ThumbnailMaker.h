@@ -3,6 +3,7 @@
 #include <string>
 
 #include "imaging/CxImage.h"
+#include "pictures/ResizeMode.h"
 
 namespace velmor {
 
@@ -15,37 +16,37 @@ inline constexpr const char* kChooseFolderMessage = "Choose Destination Folder a
 inline constexpr const char* kEmptyListMessage = "Picture list is empty!";
 inline constexpr const char* kChooseFolderTitle = "Choose destination Folder";
 
-// The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: 0 stretch to
-// `width` x `height`; 1 fix width; 2 fix height; 3 scale both sides by width / w when
-// `width` < `height`, else by height / h. Ratios and scales are single precision, results
+// The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: Stretch to
+// `width` x `height`; FixWidth; FixHeight; FixProportional scales both sides by width / w
+// when `width` < `height`, else by height / h. Ratios and scales are single precision, results
 // truncated toward zero (400 x 300 with fix width 100 gives 100 x 74). Any other mode keeps
 // the size.
-PictureSize ResizeTarget(int pictureWidth, int pictureHeight, int mode, int width, int height);
+PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height);
 
 // Resamples `image` in place (method 0) to the ResizeTarget of its source size, so that a
 // picture loaded reduced comes out as large as the full one would; an empty picture stays
-// empty.
-void ResizeToFit(CxImage& image, int mode, int width, int height);
+// empty. False, leaving the picture as it was, when it cannot be made at that size (over the
+// pixel budget).
+bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height);
 // What ResizeToFit will make of a picture, for loading it reduced.
-TargetSize ResizeTargetOf(int mode, int width, int height);
+TargetSize ResizeTargetOf(ResizeMode mode, int width, int height);
 
 // When `on`, paints a frame `width` pixels wide in `colour` (0x00BBGGRR) inside the edges
 // of `image`; the size does not change.
 void DrawBorder(CxImage& image, bool on, int width, uint32_t colour);
 PixelColor PixelColorOf(uint32_t colour);
 
-// The extension and format code a type text writes: "jpg", "gif", "tif", "bmp", "png",
-// "tga", "pcx", or "Same as orginal" with the picture's own extension lower-cased.
-// Format 0 for a type text not in that list.
+// The extension and format code a type text writes: a save type word of the picture format
+// table ("jpg", "gif", "tif", "bmp", "png", "tga", "pcx"), or "Same as orginal" with the
+// picture's own extension lower-cased. kFormatUnknown for any other type text.
 struct SaveType {
   std::string extension;
-  int format = 0;
+  ImageFormat format = kFormatUnknown;
 };
 SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension);
 
-// The path SaveAs writes: folder/name.<extension of the type>; empty for an unknown type.
-std::string SaveAsPath(const std::string& name, const std::string& extension, const std::string& folder,
-                       const std::string& typeText);
+// The file name SaveAs writes: name.<extension of the type>; empty for an unknown type.
+std::string SaveAsName(const std::string& name, const std::string& extension, const std::string& typeText);
 
 // Writes `image` as folder/name.<extension of the type>, replacing a file of that name:
 // JPEG at `quality`, GIF reduced to 256 colours with error diffusion first. False when
@@ -56,7 +57,9 @@ bool SaveAs(CxImage& image, const std::string& name, const std::string& extensio
 // Writes one thumbnail per picture of `list` into `folder` as one PictureBatch: load,
 // ResizeToFit, the entry's adjustments, DrawBorder, a name from the options' pattern (its
 // counters restored afterwards), SaveAs. Refused with "Choose Destination Folder and try
-// again." when `folder` is empty or not a folder, and with "Picture list is empty!". The
+// again." when `folder` is empty or not a folder, with "Picture list is empty!", and when the
+// pattern's check refuses ("Wrong type of name declaration") or its question "One or more
+// files may be overwriten!" is answered Cancel. The
 // batch reports to `job` and stops when it is cancelled; a picture that cannot be read or
 // written is passed over and reported there. Returns the number of files written, -1 when
 // refused.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "imaging/CxImage.h"
+#include "pictures/ResizeMode.h"
 #include "tools/CTRenamer.h"
 
 namespace velmor {
@@ -23,7 +24,7 @@ struct ThumbnailOptions {
   std::string pictureType = kTypeSameAsOriginal;
   int32_t thumbWidth = 100;   // at least 1
   int32_t thumbHeight = 100;  // at least 1
-  int32_t resizeMode = 0;     // 0 stretch, 1 fix width, 2 fix height, 3 fix prop. to dimensions
+  ResizeMode resizeMode = ResizeMode::Stretch;
   int32_t jpegQuality = 100;  // 0 to 100
   CTRenamer namePattern;      // the plain defaults: the source name unchanged
   std::string sampleName = "OrginalName.ext";

@@ -1,7 +1,10 @@
 #include "CStringFile.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
+#include "core/FileIo.h"
 #include "core/Prompter.h"
 
 namespace velmor {
@@ -13,7 +16,10 @@ CStringFile::~CStringFile() { CloseFile(); }
 
 bool CStringFile::OpenFile(const std::string& path) {
   CloseFile();
-  file_ = std::fopen(path.c_str(), "rb");
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) ::close(fd);
   return file_ != nullptr;
 }
 

@@ -18,6 +18,7 @@ class CStringFile {
   CStringFile(const CStringFile&) = delete;
   CStringFile& operator=(const CStringFile&) = delete;
 
+  // False when `path` is no readable regular file (a FIFO or device is refused unopened).
   bool OpenFile(const std::string& path);
   // The next line into `text`; false with `text` empty at the end of the file.
   bool ReadLine(std::string& text);

@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 
@@ -17,13 +19,9 @@ namespace {
 
 constexpr const char* kCaption = "Velmor";
 
-// A new name must stay a name inside the folder: a "/" from a custom text would move the
-// file elsewhere, and a NUL byte would cut the name short.
-bool IsFileName(const std::string& name) {
-  return name != "." && name != ".." && name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-// The folder's files (not its folders) with their new names, as one batch of the pattern.
+// The folder's files (not its folders) with their new names, as one batch of the pattern. A
+// new name must stay a name inside the folder: a "/" from a custom text would move the file
+// elsewhere, and a NUL byte would cut the name short.
 std::vector<PlannedRename> NameFiles(const std::vector<FolderEntry>& entries, CTRenamer& pattern) {
   std::vector<PlannedRename> plan;
   pattern.SaveCounters();
@@ -32,10 +30,18 @@ std::vector<PlannedRename> NameFiles(const std::vector<FolderEntry>& entries, CT
     std::string extension = ExtensionOf(entry.name);
     int index = static_cast<int>(plan.size());
     std::string newName = pattern.NameForIndex(StripExtension(entry.name), extension, index) + "." + extension;
-    plan.push_back({entry.name, newName, IsFileName(newName)});
+    plan.push_back({entry.name, newName, IsSingleFileName(newName)});
   }
   pattern.RestoreCounters();
   return plan;
+}
+
+// Renames one file of the plan; empty when done, else why it keeps its name.
+std::string RenameFile(const std::string& folder, const PlannedRename& file) {
+  if (!file.wouldRename) return "\"" + file.newName + "\" is not a file name";
+  if (RenameWithoutReplacing(JoinPath(folder, file.oldName), JoinPath(folder, file.newName))) return "";
+  if (errno == EEXIST) return "\"" + file.newName + "\" exists already";
+  return std::strerror(errno);
 }
 
 bool FolderFilled(const std::string& folder, Prompter& prompter) {
@@ -51,28 +57,30 @@ PatternVerdict ValidateForRename(const CTRenamer& pattern) {
   return pattern.ValidateNameVariety();
 }
 
-int RenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, const RenameProgress& progress) {
+int RenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, JobControl* job) {
   if (!FolderFilled(folder, prompter)) return 0;
   std::vector<PlannedRename> plan = NameFiles(ListFolder(folder), pattern);
   if (plan.empty()) return 0;
 
-  const int total = static_cast<int>(plan.size());
-  if (progress) progress(0, total);
+  if (job) job->AddWork(static_cast<int>(plan.size()));
   int renamed = 0;
-  for (int i = 0; i < total; ++i) {
-    const PlannedRename& file = plan[i];
-    if (file.wouldRename && RenameWithoutReplacing(JoinPath(folder, file.oldName), JoinPath(folder, file.newName))) {
+  for (const PlannedRename& file : plan) {
+    if (job && job->Cancelled()) break;
+    if (job) job->Started(file.oldName);
+    if (const std::string failure = RenameFile(folder, file); failure.empty()) {
       ++renamed;
+    } else if (job) {
+      job->Fail(file.oldName, failure);
     }
-    if (progress) progress(i, total);
+    if (job) job->Finished(file.oldName);
   }
   prompter.tell("Files renamed : " + std::to_string(renamed), kCaption, PromptIcon::Information);
   return renamed;
 }
 
-int GoRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, const RenameProgress& progress) {
+int GoRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, JobControl* job) {
   if (!SettleVerdict(ValidateForRename(pattern), prompter)) return -1;
-  return RenameFolder(folder, pattern, prompter, progress);
+  return RenameFolder(folder, pattern, prompter, job);
 }
 
 std::vector<PlannedRename> PlanRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter) {

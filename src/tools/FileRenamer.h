@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,11 +6,8 @@
 
 namespace velmor {
 
+class JobControl;
 class Prompter;
-
-// Position and total of a run, for a progress bar: (0, total) first, then (i, total) after
-// the file at position i.
-using RenameProgress = std::function<void(int position, int total)>;
 
 // The check behind "Go!": an unknown slot type is "Wrong type of name declaration" here,
 // the rest as the designer checks it.
@@ -23,10 +19,13 @@ PatternVerdict ValidateForRename(const CTRenamer& pattern);
 // any other failure, leaves that file as it was and is not counted. Tells
 // "Folder Name must be filled" for an empty folder text, and "Files renamed : N" after a
 // run over at least one file. Returns the number of files renamed.
-int RenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, const RenameProgress& progress);
+// With a `job` (may be null) each file is an item named by its old name, a file that keeps
+// its name is a failure saying why, and a cancel stops the run before the next file (the
+// count told is then of the files renamed so far).
+int RenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, JobControl* job);
 
 // "Go!": the check, told or asked through `prompter`, then the run. -1 when the check stops it.
-int GoRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, const RenameProgress& progress);
+int GoRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, JobControl* job);
 
 struct PlannedRename {
   std::string oldName;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/FileIo.h"
+#include "core/JobControl.h"
 #include "core/Prompter.h"
 
 namespace velmor {
@@ -38,8 +39,12 @@ int ReplaceInFile(const std::string& path, const std::string& findText, const st
   int changed = ReplaceFirstInEachLine(text, findText, replaceText);
   if (changed == 0) return 0;
   std::string error;
-  if (!WriteFileAtomically(target, text, error)) return -1;
-  return changed;
+  // A file with other hard links is rewritten in place, or a rename would detach it from
+  // them; any other file is replaced whole, so that a failed write leaves the original.
+  const std::vector<uint8_t> rewritten(text.begin(), text.end());
+  const bool written =
+      info.st_nlink > 1 ? RewriteFileInPlace(target, rewritten, error) : WriteFileAtomically(target, rewritten, error);
+  return written ? changed : -1;
 }
 
 }  // namespace
@@ -72,21 +77,22 @@ int ReplaceFirstInEachLine(std::string& text, const std::string& findText, const
 }
 
 FindReplaceResult FindAndReplace(const std::vector<std::string>& paths, const std::string& findText,
-                                 const std::string& replaceText, Prompter& prompter,
-                                 const FindReplaceProgress& progress) {
+                                 const std::string& replaceText, Prompter& prompter, JobControl* job) {
   FindReplaceResult result;
   if (findText.empty() || paths.empty()) return result;
-  const int total = static_cast<int>(paths.size());
-  if (progress) progress(0, total);
-  for (int i = 0; i < total; ++i) {
-    int changed = ReplaceInFile(paths[i], findText, replaceText);
+  if (job) job->AddWork(static_cast<int>(paths.size()));
+  for (const std::string& path : paths) {
+    if (job && job->Cancelled()) break;
+    if (job) job->Started(path);
+    int changed = ReplaceInFile(path, findText, replaceText);
     if (changed < 0) {
-      result.failedPaths.push_back(paths[i]);
+      result.failedPaths.push_back(path);
+      if (job) job->Fail(path, "cannot be read or written");
     } else if (changed > 0) {
       result.changedLines += changed;
       ++result.changedFiles;
     }
-    if (progress) progress(i + 1, total);
+    if (job) job->Finished(path);
   }
   char message[64];
   std::snprintf(message, sizeof message, "%d item changed", result.changedLines);

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace velmor {
 
+class JobControl;
 class Prompter;
 
 struct FindReplaceResult {
@@ -12,9 +12,6 @@ struct FindReplaceResult {
   int changedFiles = 0;                  // a file listed twice and changed twice counts twice
   std::vector<std::string> failedPaths;  // could not be read or written; left as they were
 };
-
-// Files done and total, for a progress bar: (0, total) first, then one call after each file.
-using FindReplaceProgress = std::function<void(int done, int total)>;
 
 // In every line of `text` (lines end at CR or LF, as the template line reader reads them,
 // but without its length limit) replaces the first occurrence of `findText`, exact case;
@@ -24,12 +21,15 @@ int ReplaceFirstInEachLine(std::string& text, const std::string& findText, const
 
 // Runs the replacement over `paths` in list order. A file without a match is not touched; a
 // changed file is replaced as a whole (temporary file beside it, then renamed over it) and
-// keeps its permission bits, so a failed write leaves the original. A symbolic link is
+// keeps its permission bits, owner and group, so a failed write leaves the original. A file
+// with other hard links is rewritten in place instead, keeping its links (see
+// RewriteFileInPlace). A symbolic link is
 // followed and the file it points to is changed. Unreadable and unwritable files are passed
 // over. Tells "%d item changed" with the number of changed lines of the files written.
-// An empty find text or an empty list does nothing and tells nothing.
+// An empty find text or an empty list does nothing and tells nothing. With a `job` (may be
+// null) each path is an item, a failed one is also reported there, and a cancel stops the
+// run before the next file (the count told is then of the files done so far).
 FindReplaceResult FindAndReplace(const std::vector<std::string>& paths, const std::string& findText,
-                                 const std::string& replaceText, Prompter& prompter,
-                                 const FindReplaceProgress& progress);
+                                 const std::string& replaceText, Prompter& prompter, JobControl* job);
 
 }  // namespace velmor

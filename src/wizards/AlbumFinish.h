@@ -17,8 +17,8 @@ struct AlbumOutcome {
   bool cancelled = false;  // the job control was cancelled before the run ended
   int picturesWritten = 0;
   int pagesWritten = 0;
-  std::string firstPage;               // full path of the album's first page; empty without pages
-  std::vector<ItemFailure> failures;   // pictures, pages and files that could not be read or written
+  std::string firstPage;              // full path of the album's first page; empty without pages
+  std::vector<ItemFailure> failures;  // pictures, pages and files that could not be read or written
 
   // Made, not cancelled, and nothing failed.
   bool Clean() const { return made && !cancelled && failures.empty(); }
@@ -35,10 +35,12 @@ struct AlbumFinishContext {
 };
 
 // Each wizard's Finish, shared by the desktop wizards and the command line: the wizard's
-// checks with their messages, the run over the engine's current run settings (as the pages
-// left them), and after a made album with a library template the copy of the template's
-// files (its template pages and the preview page left out) into the album and, with large
-// pictures, into its "largepages".
+// checks with their messages, the destination folder made when missing, the run over the
+// engine's current run settings (as the pages left them) reporting to `context.job`, and
+// after a made album with a library template the copy of the template's files (its
+// template pages and the preview page left out) into the album and, with large pictures,
+// into its "largepages". The Tag Based Finish with picture navigation gives the buttons
+// without a picture the program's own.
 AlbumOutcome FinishSimpleAlbum(SimpleWizardRecords& records, const AlbumFinishContext& context);
 AlbumOutcome FinishTableAlbum(TableWizardRecords& records, const AlbumFinishContext& context);
 AlbumOutcome FinishTagAlbum(TagWizardRecords& records, const AlbumFinishContext& context);
@@ -46,5 +48,10 @@ AlbumOutcome FinishTagAlbum(TagWizardRecords& records, const AlbumFinishContext&
 // The message after a run that made its album but could not write everything; empty for a
 // clean run.
 std::string AlbumFailureReport(const AlbumOutcome& outcome);
+
+// A Simple album template given as a file outside the library: the record takes its path,
+// no library name, and for its large pages the "largepreview." page beside it when that page
+// holds the album tag (as library templates have), else the template itself.
+void UseSimpleTemplateFile(SimpleSettings& simple, const std::string& templatePath);
 
 }  // namespace velmor

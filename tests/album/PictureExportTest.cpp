@@ -125,6 +125,18 @@ TEST_F(PictureExport, SourceChecksAndTheirMessages) {
   EXPECT_EQ(prompter.Texts(), (Lines{"Source folder doesn't contain any supported format"}));
 }
 
+TEST_F(PictureExport, APatternGivingEveryPictureOneNameIsAskedAboutFirst) {
+  for (const char* name : {"a.jpg", "b.jpg"}) AddToList(name);
+  ThumbnailSettings settings;
+  settings.fileNaming.slots = {NamingSlot{kSlotCustomName, 1, 1, 1, "same", 0}, NamingSlot{}, NamingSlot{}};
+  std::filesystem::create_directories(dir.file("out"));
+  ExportPassValues pass = RecordPass(settings, dir.file("out"));
+  prompter.answers = {false};
+  EXPECT_FALSE(engine.ExportPass(ListSource(false), pass));
+  EXPECT_EQ(prompter.Texts(), (Lines{"One or more files may be overwriten!"}));
+  EXPECT_TRUE(Exported().empty());
+}
+
 TEST_F(PictureExport, ButtonCopies) {
   std::filesystem::create_directories(dir.file("album/images/nav"));
   ASSERT_TRUE(test::WritePicture(dir.file("b/Prev.GIF"), 10, 10, kFormatGif));

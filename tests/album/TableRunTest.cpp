@@ -5,6 +5,7 @@
 #include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/PathText.h"
 #include "pictures/PictureList.h"
 
@@ -197,6 +198,16 @@ TEST_F(TableRun, EndToEndEveryLinkFindsItsFile) {
   // 3 album pages: 7 thumbnails with links, 4 page links; 7 large pages: 7 pictures,
   // 6 + 6 side links and 7 up links, each link with its button.
   EXPECT_EQ(checked, 7 * 2 + 4 * 2 + 7 + (6 + 6 + 7) * 2);
+}
+
+TEST_F(TableRun, PageNamesThatLeaveTheAlbumAreNotWrittenAndReported) {
+  AddPictures(1);
+  records.folders.pageNaming.slots[CTRenamer::kMiddle] = {kSlotCustomName, 1, 1, 1, "../escaped", 0};
+  JobControl job;
+  engine.SetJob(&job);
+  engine.GenerateTableAlbum(records, pictures);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("escaped01.htm")));
+  EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{"../escaped01.htm", kPageNameReason}}));
 }
 
 }  // namespace

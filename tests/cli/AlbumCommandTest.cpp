@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CliFixtures.h"
 #include "CliRunner.h"
 #include "TempDir.h"
+#include "album/CPrzegladara.h"
+#include "album/RunSettingsWrites.h"
 #include "core/FolderListing.h"
 #include "core/RecordingPrompter.h"
+#include "wizards/AlbumFinish.h"
 #include "wizards/CTSerialWizard.h"
 
 namespace velmor::test {
@@ -86,6 +91,47 @@ TEST_F(AlbumCommand, TableAlbumFromAProjectAndASettingsFile) {
       ElementsAre("p0_small_01.png", "p1_small_02.png", "p2_small_03.png", "p3_small_04.png", "p4_small_05.png"));
   EXPECT_THAT(ReadText(dir.file("album/album01.htm")), HasSubstr("Onward"));
   EXPECT_THAT(UnresolvedLinks(dir.file("album")), IsEmpty());
+}
+
+TEST_F(AlbumCommand, TheCommandLineAndAFinishMakeTheSameAlbumFromTheSameRecords) {
+  const std::string pictures = Pictures(5);
+  const std::string settings = WriteTableSettings(dir.file("table.vws"));
+  const std::string templatePath = dir.write("site/album.htm", "<html><body>\n<velmor_fa>\n</body></html>\n");
+  const CliRun run = Run({"album", "table", "--folder", pictures, "--dest", dir.file("cli"), "--template", templatePath,
+                          "--settings", settings});
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  SimpleWizardRecords simple;
+  TableWizardRecords table;
+  TagWizardRecords tag;
+  RecordingPrompter prompter;
+  ASSERT_EQ(CTSerialWizard(simple, table, tag).LoadWizardSettings(settings, prompter),
+            CTSerialWizard::LoadResult::Loaded);
+  table.folders.sourceKind = SourceKind::Folder;
+  table.folders.sourceFolder = pictures;
+  table.folders.destinationFolder = dir.file("finish");
+  CPrzegladara engine(prompter, nullptr);
+  WriteTableRunSettings(table, engine.runSettings);
+  engine.runSettings.templatePath = templatePath;
+  PictureList none;
+  JobControl job;
+  ASSERT_TRUE(FinishTableAlbum(table, {none, engine, prompter, job, dir.file("data")}).Clean());
+
+  const auto made = FilesWithContents(dir.file("cli"));
+  EXPECT_THAT(made, SizeIs(2 + 5 + 5 + 5 + 3));  // pages, thumbnails, large pictures and pages, buttons
+  EXPECT_EQ(made, FilesWithContents(dir.file("finish")));
+}
+
+TEST_F(AlbumCommand, APageThatCannotBeWrittenIsNamedAndTheStatusIsOne) {
+  std::filesystem::create_directories(dir.file("album/page1.htm"));
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  const CliRun run = Run({"album", "simple", "--folder", Pictures(5), "--dest", dir.file("album"), "--template", plain,
+                          "--rows", "1", "--columns", "3"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, dir.file("album/page0.htm") + "\n");
+  EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" + dir.file("album/page1.htm") +
+                         ": Is a directory\n");
+  EXPECT_TRUE(PathExists(dir.file("album/page0.htm")));
 }
 
 TEST_F(AlbumCommand, TagAlbum) {

@@ -33,6 +33,16 @@ std::string WritePicture(const std::string& path, int width, int height) {
   return path;
 }
 
+std::map<std::string, std::string> FilesWithContents(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[std::filesystem::relative(entry.path(), folder).string()] = ReadText(entry.path().string());
+    }
+  }
+  return files;
+}
+
 PictureEntry EntryFor(const std::string& path, int width, int height) {
   PictureEntry entry;
   entry.picturePath = path;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ PictureEntry EntryFor(const std::string& path, int width, int height);
 
 // Writes a project file holding `entries` and returns its path.
 std::string WriteProject(const std::string& path, const std::vector<PictureEntry>& entries);
+
+// Every file below `folder` (its path from there) with its bytes.
+std::map<std::string, std::string> FilesWithContents(const std::string& folder);
 
 // Every page of an album folder (.htm and .html files, all folders down).
 std::vector<std::string> AlbumPages(const std::string& albumFolder);

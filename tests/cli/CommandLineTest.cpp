@@ -15,6 +15,9 @@ TEST(CommandLine, UsageListsTheCommands) {
   for (const char* command : {"thumbnails", "album", "rename", "replace", "library", "project", "settings", "demo"}) {
     EXPECT_THAT(help.out, HasSubstr(std::string("  ") + command)) << command;
   }
+  const CliRun version = RunCli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_THAT(version.out, ::testing::MatchesRegex("velmor-cli [0-9]+\\.[0-9]+.*\n"));
   const CliRun bare = RunCli({});
   EXPECT_EQ(bare.status, 2);
   EXPECT_THAT(bare.err, HasSubstr("Usage: velmor-cli"));
@@ -44,6 +47,8 @@ TEST(CommandLine, BadArgumentsEndWithStatusTwo) {
       {{"rename"}, "give exactly one folder"},
       {{"rename", "a", "b"}, "give exactly one folder"},
       {{"rename", dir.path(), "--bogus"}, "unknown option '--bogus'"},
+      {{"rename", dir.path(), "--bogus=3"}, "unknown option '--bogus'"},
+      {{"rename", dir.path(), "-x"}, "unknown option '-x'"},
       {{"rename", dir.path(), "--end", "Counter"}, "--end takes one of"},
       {{"rename", dir.path(), "--end-digits", "two"}, "--end-digits needs a whole number"},
       {{"rename", dir.path(), "--end-by", "0"}, "--end-by needs a whole number from 1"},

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CliFixtures.h"
 #include "CliRunner.h"
+#include "ExifJpeg.h"
 #include "TempDir.h"
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "imaging/CxImage.h"
 
@@ -74,6 +78,28 @@ TEST(ThumbnailsCommand, FromAProjectWithItsAdjustments) {
   EXPECT_EQ(thumbnail.GetHeight(), 20);
 }
 
+TEST(ThumbnailsCommand, CameraPhotosAreTurnedUprightUnlessSwitchedOff) {
+  TempDir dir;
+  std::vector<uint8_t> stored;
+  ASSERT_TRUE(ReadFileBytes(WritePicture(dir.file("stored.jpg"), 80, 40), stored));
+  const std::vector<uint8_t> tagged = WithApp1(stored, ExifWithOrientation(6));
+  const std::string photo = dir.write("phone.jpg", tagged);
+  const struct {
+    std::vector<std::string> extra;
+    int width, height;
+  } cases[] = {{{}, 20, 40}, {{"--no-auto-orient"}, 20, 10}};
+  for (const auto& c : cases) {
+    const std::string out = dir.file("thumbs" + std::to_string(c.height));
+    std::vector<std::string> arguments = {"thumbnails", "--dest", out, "--fit", "width", "--width", "20", photo};
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    const CliRun run = RunCli(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const CxImage thumbnail = Load(out + "/phone.jpg", kFormatJpeg);
+    EXPECT_EQ(thumbnail.GetWidth(), c.width);
+    EXPECT_EQ(thumbnail.GetHeight(), c.height);
+  }
+}
+
 TEST(ThumbnailsCommand, Failures) {
   TempDir dir;
   dir.write("empty/readme.txt", "no pictures here");
@@ -97,6 +123,35 @@ TEST(ThumbnailsCommand, Failures) {
   const CliRun damagedProject = RunCli({"thumbnails", "--dest", dir.file("p"), "--project", dir.write("x.vpf", "xx")});
   EXPECT_EQ(damagedProject.status, 1);
   EXPECT_THAT(damagedProject.err, HasSubstr("error: The project file ends early or holds malformed data"));
+}
+
+// Batches that would lose pictures or write elsewhere end with status 1 and say why.
+TEST(ThumbnailsCommand, HarmfulBatchesAreRefusedOrReported) {
+  TempDir dir;
+  const std::string pictures = dir.file("pictures");
+  WritePicture(dir.file("pictures/a.jpg"), 80, 60);
+  const struct {
+    std::vector<std::string> options;
+    std::string error;
+  } cases[] = {
+      {{"--dest", pictures}, "the file would replace one of the batch's own pictures"},
+      {{"--dest", dir.file("out/deep"), "--middle", "custom", "--middle-text", "../../x", "--end", "counter"},
+       "the name is not a single file name: ../../x1.jpg"},
+      {{"--dest", dir.file("out"), "--middle", "custom", "--middle-text", "same"},
+       "One or more files may be overwriten!"},
+      {{"--dest", dir.file("out"), "--width", "65535", "--height", "65535"},
+       "the picture cannot be made at 65535 x 65535"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"thumbnails", "--folder", pictures};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 1) << c.error;
+    EXPECT_THAT(run.err, HasSubstr(c.error));
+    EXPECT_THAT(Names(pictures), ElementsAre("a.jpg"));
+    EXPECT_EQ(Load(dir.file("pictures/a.jpg"), kFormatJpeg).GetWidth(), 80);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("x1.jpg")));
 }
 
 }  // namespace

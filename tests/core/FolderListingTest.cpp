@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
+#include "Fifo.h"
 #include "TempDir.h"
 
 namespace velmor {
@@ -25,6 +28,22 @@ TEST(FolderListing, SortsByNameWithoutRegardToCaseAndMarksFolders) {
   EXPECT_TRUE(entries[3].isFolder);
   EXPECT_FALSE(entries[0].isFolder);
   EXPECT_TRUE(ListFolder(dir.file("missing")).empty());
+}
+
+TEST(FolderListing, PassesOverWhatIsNeitherFileNorFolder) {
+  test::TempDir dir;
+  dir.write("a.jpg", "x");
+  dir.write("sub/x", "x");
+  ASSERT_TRUE(test::MakeFifo(dir.file("fifo.jpg")));
+  ASSERT_EQ(::symlink("a.jpg", dir.file("link.jpg").c_str()), 0);
+  ASSERT_EQ(::symlink("missing", dir.file("dangling.jpg").c_str()), 0);
+  ASSERT_EQ(::symlink("sub", dir.file("subLink").c_str()), 0);
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(dir.path())) {
+    names.push_back(entry.name + (entry.isFolder ? "/" : "") + (entry.isLink ? "@" : ""));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a.jpg", "link.jpg@", "sub/", "subLink/@"}));
+  EXPECT_EQ(ListFolder(dir.path(), ListingScope::Everything).size(), 6u);
 }
 
 TEST(FolderListing, ExistenceAndPatterns) {
@@ -48,6 +67,15 @@ TEST(FolderListing, DataFolderFollowsTheEnvironment) {
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(ProgramFolder().back(), '/');
   EXPECT_TRUE(IsFolder(ProgramFolder()));
+}
+
+TEST(FolderListing, ExampleTagTemplatesLieApartFromTheLibraryTemplates) {
+  // The build places the program's files beside the programs, as an install does under share.
+  EXPECT_TRUE(PathExists(ProgramFolder() + "dflt/startpage.htm"));
+  for (const char* page : {"gallery.html", "gallery-large.html"}) {
+    EXPECT_TRUE(PathExists(ExampleTemplatesFolder() + "Dark Gallery/" + page)) << page;
+    EXPECT_FALSE(PathExists(ProgramFolder() + "templates/Dark Gallery/" + page)) << page;
+  }
 }
 
 }  // namespace

@@ -29,13 +29,6 @@ std::vector<std::string> FileNames(const std::string& folder) {
   return names;
 }
 
-void ChooseItem(QComboBox* box, const QString& text) {
-  const int index = box->findText(text);
-  ASSERT_GE(index, 0) << text.toStdString();
-  box->setCurrentIndex(index);
-  box->activated(index);  // as when the user picks it from the list
-}
-
 TEST_F(CommandsTest, ProjectSavedAndOpenedAgain) {
   AddPictures(MakePictures(3));
   window->SelectRows({1});

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "gui/CvantacorApp.h"
 #include "gui/GuiResources.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   velmor::CvantacorApp::PrepareAttributes();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  // Settings the tests change go to a test location, never into the user's own.
+  QStandardPaths::setTestModeEnabled(true);
   velmor::InitGuiResources();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

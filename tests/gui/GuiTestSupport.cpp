@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <cstdlib>
 
 #include "gui/CTPreview.h"
 #include "pictures/PictureOperations.h"
@@ -35,6 +37,12 @@ std::string ScriptedFileChooser::OpenFile(const std::string& caption, const std:
   captions.push_back(caption);
   filters.push_back(filter);
   return TakeFront(openFile);
+}
+
+std::string ScriptedFileChooser::OpenFileIn(const std::string& folder, const std::string& caption,
+                                            const std::string& filter) {
+  startFolders.push_back(folder);
+  return OpenFile(caption, filter);
 }
 
 std::string ScriptedFileChooser::SaveFile(const std::string& caption, const std::string& filter, const std::string&) {
@@ -76,6 +84,13 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& matches, const std::fu
   timer->start();
 }
 
+void ChooseItem(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  ASSERT_GE(index, 0) << text.toStdString();
+  box->setCurrentIndex(index);
+  box->activated(index);
+}
+
 std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int width, int height, PixelColor color) {
   CxImage picture;
   picture.Create(width, height);
@@ -88,6 +103,8 @@ std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int w
 }
 
 void MainWindowFixture::SetUp() {
+  // Each window gets a template library of its own, seeded afresh.
+  setenv("VELMOR_DATA_DIR", dir.file("data").c_str(), 1);
   window = std::make_unique<CvantacorDlg>(services);
   window->SetUrlOpener([this](const QUrl& url) {
     openedUrls.push_back(url);

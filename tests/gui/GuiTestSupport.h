@@ -18,6 +18,7 @@
 #include "gui/GuiServices.h"
 #include "imaging/CxImage.h"
 
+class QComboBox;
 class QToolButton;
 
 namespace velmor::test {
@@ -27,6 +28,7 @@ class ScriptedFileChooser : public FileChooser {
  public:
   std::vector<std::string> OpenFiles(const std::string& caption, const std::string& filter) override;
   std::string OpenFile(const std::string& caption, const std::string& filter) override;
+  std::string OpenFileIn(const std::string& folder, const std::string& caption, const std::string& filter) override;
   std::string SaveFile(const std::string& caption, const std::string& filter,
                        const std::string& defaultSuffix) override;
   std::string ChooseFolder(const std::string& title) override;
@@ -37,6 +39,7 @@ class ScriptedFileChooser : public FileChooser {
   std::deque<std::string> folders;
   std::vector<std::string> captions;  // every chooser's caption or title, in order
   std::vector<std::string> filters;
+  std::vector<std::string> startFolders;  // of every OpenFileIn
 };
 
 class ScriptedColorChooser : public ColorChooser {
@@ -55,6 +58,9 @@ void WhenModal(std::function<void(Dialog&)> act) {
   WhenModalWidget([](QWidget* widget) { return qobject_cast<Dialog*>(widget) != nullptr; },
                   [act](QWidget* widget) { act(*qobject_cast<Dialog*>(widget)); });
 }
+
+// Picks the item `text` of a drop-down as the user does from its list.
+void ChooseItem(QComboBox* box, const QString& text);
 
 // A picture file of `width` x `height` in one colour, in the format its name says.
 std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int width, int height, PixelColor color);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -14,6 +16,8 @@
 #include "gui/AboutBox.h"
 #include "gui/CSplashWnd.h"
 #include "gui/CTPreview.h"
+#include "gui/CvantacorApp.h"
+#include "imaging/ImageOrientation.h"
 
 namespace velmor::test {
 namespace {
@@ -37,7 +41,8 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
     titles.push_back(action->text());
     menus[action->text()] = action->menu();
   }
-  EXPECT_EQ(titles, (std::vector<QString>{"File", "Picture List", "Thumbnails", "Tools", "Help"}));
+  EXPECT_EQ(titles, (std::vector<QString>{"File", "Picture List", "Thumbnail Gallery", "Thumbnails", "Tools",
+                                          "Template Library", "Help"}));
   EXPECT_EQ(
       MenuTexts(menus["File"]),
       (std::vector<QString>{"Add P&ictures\t Ctrl+I", "&Open Project\t Ctrl+O", "&Save Project as ...\t Ctrl+S", "-",
@@ -46,10 +51,14 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
             (std::vector<QString>{"Send Top\t Ctrl+Alt+Arr Up", "Move Up \t Ctrl+Arr Up", "Move Down\t Ctrl+Arr Down",
                                   "Send Back \tCtrl+Alt+Arr Down", "-", "Delete Selected Pictures\t Del",
                                   "Delete All\t Shift+Del"}));
+  EXPECT_EQ(MenuTexts(menus["Thumbnail Gallery"]),
+            (std::vector<QString>{"Simple Wizard", "Table Based Wizard", "Tag Based Wizard"}));
   EXPECT_EQ(MenuTexts(menus["Thumbnails"]),
             (std::vector<QString>{"Choose Destination Folder\tCtrl+D", "Thumbnails Options\t Ctrl+T",
                                   "Make Thumbnails\t Ctrl+M"}));
-  EXPECT_EQ(MenuTexts(menus["Tools"]), (std::vector<QString>{"File Renamer", "Find and Replace"}));
+  EXPECT_EQ(MenuTexts(menus["Tools"]),
+            (std::vector<QString>{"File Renamer", "Find and Replace", "-", "Turn Camera Photos Upright"}));
+  EXPECT_EQ(MenuTexts(menus["Template Library"]), (std::vector<QString>{"Add Template", "Remove Template"}));
   EXPECT_EQ(MenuTexts(menus["Help"]), (std::vector<QString>{"About", "-", "Help\t F1"}));
 
   const std::map<QString, QKeySequence> keys = {
@@ -69,7 +78,9 @@ TEST_F(MainWindowTest, ToolbarAndButtonsCarryTheirTooltips) {
     tips.push_back(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
   }
   EXPECT_EQ(tips, (std::vector<QString>{"Add Pictures", "Open Project", "Save Project", "-", "Delete Selected Images",
-                                        "Delete All Images", "-", "Thumbnail Maker", "File Renamer"}));
+                                        "Delete All Images", "-", "Simple Photo Album Wizard",
+                                        "Table Based Photo Album Wizard", "Tag Based Photo Album Wizard",
+                                        "Thumbnail Maker", "File Renamer", "-", "Add Template", "Remove Template"}));
 
   const std::map<const char*, QString> buttons = {{"buttonBrightness", "Brightness and Contrast"},
                                                   {"buttonRotateCw", "Rotate 90 CW"},
@@ -118,14 +129,33 @@ TEST_F(MainWindowTest, HelpOpensTheBundledPage) {
   EXPECT_EQ(prompter.messages[0].text, "The help page could not be opened: " + ProgramFolder() + "help/index.html");
 }
 
-TEST_F(MainWindowTest, AboutBoxShowsItsCaption) {
-  QString caption;
-  WhenModal<AboutBox>([&caption](AboutBox& about) {
+TEST_F(MainWindowTest, AboutBoxShowsItsCaptionAndLicence) {
+  QString caption, texts;
+  WhenModal<AboutBox>([&](AboutBox& about) {
     caption = about.windowTitle();
+    for (const QLabel* label : about.findChildren<QLabel*>()) texts += label->text();
     about.accept();
   });
   Trigger("about");
   EXPECT_EQ(caption, QStringLiteral("About Velmor"));
+  EXPECT_TRUE(texts.contains(QStringLiteral("GNU General Public License")));
+}
+
+TEST_F(MainWindowTest, UprightPhotosSettingSwitchesTheKitAndIsKept) {
+  QAction* upright = window->Action("autoOrient");
+  ASSERT_TRUE(upright->isCheckable());
+  for (bool on : {false, true}) {
+    if (upright->isChecked() != on) upright->trigger();
+    EXPECT_EQ(AutoOrient(), on);
+    CvantacorDlg next(services);
+    EXPECT_EQ(next.Action("autoOrient")->isChecked(), on);
+  }
+}
+
+TEST(CommandLineFilesTest, RelativePathsAreTakenFromTheCurrentFolder) {
+  const std::string here = QDir::currentPath().toStdString();
+  EXPECT_EQ(CvantacorApp::AbsolutePaths({"a.jpg", "sub/../b.png", "/pictures/c.tif"}),
+            (std::vector<std::string>{here + "/a.jpg", here + "/b.png", "/pictures/c.tif"}));
 }
 
 TEST(SplashTest, FirstKeyOrClickClosesItAndIsSwallowed) {

@@ -212,19 +212,35 @@ std::vector<uint8_t> TiffDirectoryOnly(uint32_t width, uint32_t height) {
   return out;
 }
 
-std::vector<uint8_t> PngHeaderOnly(uint32_t width, uint32_t height) {
-  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<uint8_t> chunk = {'I', 'H', 'D', 'R'};
-  PutBig32(chunk, width);
-  PutBig32(chunk, height);
-  chunk.insert(chunk.end(), {8, 2, 0, 0, 0});
-  PutBig32(out, 13);
+namespace {
+
+void PutPngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> chunk(type, type + 4);
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  PutBig32(out, static_cast<uint32_t>(data.size()));
   out.insert(out.end(), chunk.begin(), chunk.end());
   PutBig32(out, static_cast<uint32_t>(crc32(0, chunk.data(), static_cast<uInt>(chunk.size()))));
-  const uint8_t end[] = {'I', 'E', 'N', 'D'};
-  PutBig32(out, 0);
-  out.insert(out.end(), end, end + 4);
-  PutBig32(out, static_cast<uint32_t>(crc32(0, end, 4)));
+}
+
+}  // namespace
+
+std::vector<uint8_t> PngHeaderOnly(uint32_t width, uint32_t height) { return PngWithImageData(width, height, {}); }
+
+std::vector<uint8_t> PngWithImageData(uint32_t width, uint32_t height, const std::vector<uint8_t>& rows) {
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  PutBig32(header, width);
+  PutBig32(header, height);
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  PutPngChunk(out, "IHDR", header);
+  if (!rows.empty()) {
+    std::vector<uint8_t> packed(compressBound(static_cast<uLong>(rows.size())));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), 9);
+    packed.resize(packedSize);
+    PutPngChunk(out, "IDAT", packed);
+  }
+  PutPngChunk(out, "IEND", {});
   return out;
 }
 

@@ -49,5 +49,8 @@ std::vector<uint8_t> WriteTiff(const TiffSpec& spec, const std::string& scratchF
 std::vector<uint8_t> TiffDirectoryOnly(uint32_t width, uint32_t height);
 // A PNG signature and IHDR chunk (with its CRC) naming a picture of any size, then an empty IEND.
 std::vector<uint8_t> PngHeaderOnly(uint32_t width, uint32_t height);
+// The same header of an 8-bit RGB picture, then `rows` (filter bytes and samples, as many
+// rows as wanted) deflated into one IDAT chunk, then IEND.
+std::vector<uint8_t> PngWithImageData(uint32_t width, uint32_t height, const std::vector<uint8_t>& rows);
 
 }  // namespace velmor::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 #include <tiffio.h>
 
 #include <random>
@@ -462,6 +463,92 @@ TEST(MalformedInputTest, AbsurdSizesAreRefusedBeforeDecoding) {
   std::vector<uint8_t> small = test::TiffDirectoryOnly(4, 4);
   CxImage image;
   EXPECT_TRUE(image.Decode(small.data(), small.size(), kFormatTiff));
+}
+
+// The most memory the process has held so far, in kilobytes.
+long PeakMemoryKb() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// An 8-bit run-length bitmap of one colour, packed as tightly as its codes allow: runs of 255
+// pixels, an end of line after each row, an end of picture.
+std::vector<uint8_t> PackedRunLengthBitmap(int width, int height) {
+  std::vector<uint8_t> codes;
+  for (int y = 0; y < height; ++y) {
+    for (int left = width; left > 0; left -= 255) codes.insert(codes.end(), {uint8_t(std::min(left, 255)), 1});
+    codes.insert(codes.end(), {0, 0});
+  }
+  codes.insert(codes.end(), {0, 1});
+  return Bitmap(40, width, height, 8, 1, {0, 0x3366CC}, {}, codes);
+}
+
+TEST(MalformedInputTest, SmallFilesClaimingLargePicturesAreRefusedBeforeAllocating) {
+  constexpr int kSide = 16384;  // 2^28 pixels: within the pixel budget
+  std::vector<uint8_t> jpeg, gif;
+  test::MakePhotoLike(16, 16).Encode(jpeg, kFormatJpeg);
+  test::MakePalettePattern(16, 16, 4).Encode(gif, kFormatGif);
+  for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // start of frame: height, then width, big-endian
+      jpeg[i + 5] = jpeg[i + 7] = kSide >> 8;
+      jpeg[i + 6] = jpeg[i + 8] = 0;
+      break;
+    }
+  }
+  for (int at : {6, 8}) gif[at + 1] = kSide >> 8;  // the screen; the 16 x 16 frame stays
+  std::vector<uint8_t> fullRuns;
+  for (int i = 0; i < 1000; ++i) fullRuns.insert(fullRuns.end(), {255, 1});
+  const struct {
+    const char* what;
+    int format;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"BMP, 24 bits", kFormatBmp, Bitmap(40, kSide, kSide, 24, 0, {}, {}, std::vector<uint8_t>(1000))},
+      {"BMP, RLE8 ending at once", kFormatBmp, Bitmap(40, kSide, kSide, 8, 1, {0, 0xFFFFFF}, {}, {0, 1})},
+      {"BMP, RLE8 of full runs", kFormatBmp, Bitmap(40, kSide, kSide, 8, 1, {0, 0xFFFFFF}, {}, fullRuns)},
+      {"PNG with one row", kFormatPng, test::PngWithImageData(kSide, kSide, std::vector<uint8_t>(1 + 3 * kSide))},
+      {"JPEG with a larger frame", kFormatJpeg, jpeg},
+      {"GIF with a larger screen", kFormatGif, gif},
+  };
+  const long before = PeakMemoryKb();
+  for (const auto& c : cases) {
+    CxImage image;
+    EXPECT_FALSE(image.Decode(c.bytes.data(), c.bytes.size(), c.format)) << c.what;
+  }
+  EXPECT_LT(PeakMemoryKb() - before, 64 * 1024) << "memory was taken for a picture the file cannot hold";
+}
+
+TEST(MalformedInputTest, RunLengthMovesOffThePictureAreRefused) {
+  const std::vector<uint32_t> palette = {0, 0xFFFFFF};
+  // A 4 x 3 picture: one run of 4, a move down by 5 rows or right by 9 pixels, the end.
+  for (const std::vector<uint8_t>& codes :
+       {std::vector<uint8_t>{4, 1, 0, 2, 0, 5, 0, 1}, std::vector<uint8_t>{4, 1, 0, 2, 9, 0, 0, 1}}) {
+    const std::vector<uint8_t> file = Bitmap(40, 4, 3, 8, 1, palette, {}, codes);
+    CxImage image;
+    EXPECT_FALSE(image.Decode(file.data(), file.size(), kFormatBmp)) << int(codes[4]) << ", " << int(codes[5]);
+  }
+}
+
+TEST(MalformedInputTest, LargeWellPackedPicturesStillLoad) {
+  constexpr int kWidth = 3000, kHeight = 2000;
+  CxImage flat;
+  flat.CreatePalette(kWidth, kHeight, {Rgb(51, 102, 204)});
+  std::vector<std::pair<int, std::vector<uint8_t>>> files = {{kFormatBmp, PackedRunLengthBitmap(kWidth, kHeight)}};
+  for (int format : {kFormatGif, kFormatPng, kFormatJpeg}) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(flat.Encode(bytes, format)) << format;
+    files.emplace_back(format, bytes);
+  }
+  for (const auto& [format, bytes] : files) {
+    CxImage image;
+    ASSERT_TRUE(image.Decode(bytes.data(), bytes.size(), format)) << format;
+    EXPECT_EQ(image.GetWidth(), kWidth) << format;
+    EXPECT_EQ(image.GetHeight(), kHeight) << format;
+    if (format != kFormatJpeg) {
+      EXPECT_EQ(image.GetPixelColor(kWidth - 1, kHeight - 1), Rgb(51, 102, 204)) << format;
+    }
+  }
 }
 
 }  // namespace

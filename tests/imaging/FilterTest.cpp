@@ -26,15 +26,24 @@ TEST(LightTest, ValuesFollowTheContrastFactorAndBrightness) {
   struct Case {
     int brightness, contrast, before, after;
   } cases[] = {
-      {0, 0, 0, 0},         {0, 0, 128, 128}, {0, 0, 255, 255},  // no change at all
-      {50, 0, 220, 255},                                         // clamped
-      {0, 100, 192, 255},   {0, 100, 64, 0},                     // k = 2
-      {0, 50, 100, 86},                                          // (100 - 128) * 1.5 + 128 = 86
-      {0, 50, 101, 87},                                          // -40.5 + 128 = 87.5, truncated
-      {-10, -50, 255, 181},                                      // 127 * 0.5 + 128 - 10 = 181.5
-      {-10, -50, 0, 54},                                         // -64 + 128 - 10
-      {-200, 0, 10, 0},                                          // clamped below
-      {0, -100, 3, 128},                                         // k = 0
+      {0, 0, 0, 0},
+      {0, 0, 128, 128},
+      {0, 0, 255, 255},   // no change at all
+      {50, 0, 220, 255},  // clamped
+      {0, 100, 192, 255},
+      {0, 100, 64, 0},       // k = 2
+      {0, 50, 100, 86},      // (100 - 128) * 1.5 + 128 = 86
+      {0, 50, 101, 87},      // -40.5 + 128 = 87.5, truncated
+      {-10, -50, 255, 181},  // 127 * 0.5 + 128 - 10 = 181.5
+      {-10, -50, 0, 54},     // -64 + 128 - 10
+      {-200, 0, 10, 0},      // clamped below
+      {0, -100, 3, 128},     // k = 0
+      {0, INT32_MAX, 0, 0},
+      {0, INT32_MAX, 255, 255},  // contrast + 100 past the int range
+      {0, INT32_MAX - 99, 127, 0},
+      {0, INT32_MIN, 0, 255},  // huge factors of either sign
+      {INT32_MAX, 0, 0, 255},
+      {INT32_MIN, 0, 255, 0},  // huge brightness
   };
   for (const Case& c : cases) {
     CxImage image = GreyRow({c.before});

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ExifJpeg.h"
 #include "TestPictures.h"
 #include "imaging/CxImage.h"
 #include "imaging/codecs/JpegCodec.h"
@@ -100,6 +101,29 @@ TEST(ReducedDecodeTest, OnlyJpegIsReducedAndOnlyWhenAsked) {
   EXPECT_FALSE(image.Decode(cut.data(), cut.size(), kFormatJpeg, Fixed({40, 30})));
   EXPECT_FALSE(image.IsValid());
   EXPECT_EQ(image.GetSourceSize(), (PictureSize{0, 0}));
+}
+
+// A photo stored sideways is asked for and measured as it is seen: the target gets the
+// upright size and the source size is the upright one, so its outputs are those of the
+// full decode turned upright.
+TEST(ReducedDecodeTest, SpeaksOfTheUprightPicture) {
+  const std::vector<uint8_t> jpeg = Encoded(test::MakePhotoLike(400, 300), kFormatJpeg);
+  for (int orientation = 1; orientation <= 8; ++orientation) {
+    const std::vector<uint8_t> tagged = test::WithApp1(jpeg, test::ExifWithOrientation(orientation));
+    const bool sideways = orientation >= 5;
+    const PictureSize upright = sideways ? PictureSize{300, 400} : PictureSize{400, 300};
+    PictureSize seen;
+    CxImage image;
+    ASSERT_TRUE(image.Decode(tagged.data(), tagged.size(), kFormatJpeg, [&](PictureSize size) {
+      seen = size;
+      return PictureSize{size.width / 10, size.height / 10};
+    }));
+    EXPECT_EQ(seen, upright) << orientation;
+    EXPECT_EQ(image.GetSourceSize(), upright) << orientation;
+    // A tenth of either side leaves the quarter decode, turned upright as well.
+    EXPECT_EQ((PictureSize{image.GetWidth(), image.GetHeight()}), (PictureSize{upright.width / 4, upright.height / 4}))
+        << orientation;
+  }
 }
 
 }  // namespace

@@ -99,6 +99,17 @@ TEST(CTTempLibrary, MissingOrEmptyIndexGivesAnEmptyLibrary) {
   EXPECT_TRUE(error.empty());
 }
 
+TEST(CTTempLibrary, ADataFolderThatIsNoFolderIsAnError) {
+  test::TempDir dir;
+  const std::string file = dir.write("velmor", "not a folder");
+  for (const std::string& folder : {file + "/", file + "/below/"}) {
+    CTTempLibrary library(folder);
+    std::string error;
+    EXPECT_FALSE(library.LoadLibraryIndex(error)) << folder;
+    EXPECT_NE(error.find("cannot be used"), std::string::npos) << error;
+  }
+}
+
 TEST(CTTempLibrary, TrailingBytesAreNotRead) {
   test::TempDir dir;
   std::vector<uint8_t> bytes = Stored(ThreeTemplates(""));

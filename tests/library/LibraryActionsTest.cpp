@@ -1,6 +1,9 @@
 #include "library/LibraryActions.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "TempDir.h"
 #include "core/FolderListing.h"
@@ -107,8 +110,10 @@ TEST_F(LibraryActionsTest, ACapitalisedPageIsOpenedByItsUsualName) {
 
 TEST_F(LibraryActionsTest, BadFieldsAreRefusedAndNothingIsCreated) {
   ASSERT_TRUE(AddTemplateToLibrary(library, candidate, "Taken", Rendering(), prompter));
-  for (const std::string& name : {std::string(""), std::string("."), std::string(".."), std::string("../escape"),
-                                  std::string("a/b"), std::string("/tmp/abs"), std::string("Taken")}) {
+  for (const std::string& name :
+       {std::string(""), std::string("."), std::string(".."), std::string("../escape"), std::string("a/b"),
+        std::string("/tmp/abs"), std::string("Taken"), std::string("tab\tname"), std::string("two\nlines"),
+        std::string("bell\x07"), std::string("delete\x7f")}) {
     RecordingPrompter refusal;
     EXPECT_FALSE(AddTemplateToLibrary(library, candidate, name, Rendering(), refusal)) << name;
     EXPECT_EQ(refusal.Texts(), Texts{kFieldsNotFilledMessage}) << name;
@@ -123,6 +128,35 @@ TEST_F(LibraryActionsTest, BadFieldsAreRefusedAndNothingIsCreated) {
   std::vector<std::string> top;
   for (const auto& entry : ListFolder(dir.file("data"))) top.push_back(entry.name);
   EXPECT_EQ(top, (Texts{"lbr.dat", "Library"}));
+}
+
+TEST_F(LibraryActionsTest, AFailedAddRemovesWhatItMade) {
+  ASSERT_TRUE(std::filesystem::create_directories(dir.file("data/lbr.dat")));  // the index cannot be written
+  EXPECT_FALSE(AddTemplateToLibrary(library, candidate, "New", Rendering(), prompter));
+  EXPECT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(library.Count(), 0);
+  EXPECT_FALSE(PathExists(dir.file("data/Library/New")));
+
+  ::rmdir(dir.file("data/lbr.dat").c_str());
+  EXPECT_TRUE(AddTemplateToLibrary(library, candidate, "New", Rendering(), prompter));
+  EXPECT_EQ(library.Count(), 1);
+}
+
+TEST_F(LibraryActionsTest, LinksInTheTemplateFolderAreNamedAndNotCopied) {
+  dir.write("outside/secret.txt", "secret");
+  ASSERT_EQ(::symlink(dir.file("outside/secret.txt").c_str(), dir.file("tpl/images/style.css").c_str()), 0);
+  std::vector<std::string> passedOver;
+  ASSERT_TRUE(AddTemplateToLibrary(library, candidate, "Linked", Rendering(), prompter, &passedOver));
+  EXPECT_EQ(passedOver, Texts{"images/style.css"});
+  EXPECT_FALSE(PathExists(dir.file("data/Library/Linked/images/style.css")));
+  EXPECT_TRUE(PathExists(dir.file("data/Library/Linked/images/bg.png")));
+
+  // A linked page would not be copied: such a folder holds no template page.
+  ASSERT_TRUE(std::filesystem::create_directory(dir.file("linkedPage")));
+  ASSERT_EQ(::symlink(dir.file("tpl/template.html").c_str(), dir.file("linkedPage/template.html").c_str()), 0);
+  TemplateCandidate linked;
+  EXPECT_FALSE(InspectTemplateFolder(dir.file("linkedPage"), linked, prompter));
+  EXPECT_EQ(prompter.Texts(), Texts{kNoTemplateFileMessage});
 }
 
 TEST_F(LibraryActionsTest, AFolderLeftInTheLibraryTakesTheName) {

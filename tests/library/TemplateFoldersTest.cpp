@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Fifo.h"
 #include "TempDir.h"
 #include "core/FolderListing.h"
 
@@ -85,6 +86,25 @@ TEST(CopyTemplateFolder, LinkedFoldersAreNotFollowed) {
   EXPECT_EQ(test::ReadText(dir.file("dst/file.txt")), "f");
   EXPECT_FALSE(PathExists(dir.file("dst/link")));
   EXPECT_FALSE(PathExists(dir.file("dst/loop")));
+}
+
+TEST(CopyTemplateFolder, PassesOverLinksAndSpecialFilesAndNamesTheLinks) {
+  test::TempDir dir;
+  dir.write("outside/secret.txt", "s");
+  dir.write("src/file.txt", "f");
+  dir.write("src/images/a.png", "a");
+  ASSERT_EQ(::symlink(dir.file("outside/secret.txt").c_str(), dir.file("src/images/secret.png").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("outside").c_str(), dir.file("src/outside").c_str()), 0);
+  ASSERT_TRUE(test::MakeFifo(dir.file("src/pipe.css")));
+  ::mkdir(dir.file("dst").c_str(), 0777);
+  std::vector<std::string> links;
+  EXPECT_TRUE(test::FinishesWithoutBlocking(
+      dir.file("src/pipe.css"), [&] { links = CopyTemplateFolder(dir.file("src"), dir.file("dst"), false); }));
+  EXPECT_EQ(links, (std::vector<std::string>{"images/secret.png", "outside"}));
+  EXPECT_EQ(test::ReadText(dir.file("dst/images/a.png")), "a");
+  for (const char* name : {"dst/images/secret.png", "dst/outside", "dst/pipe.css"}) {
+    EXPECT_FALSE(PathExists(dir.file(name))) << name;
+  }
 }
 
 TEST(DeleteFolderTree, RemovesLinksWithoutFollowingThem) {

@@ -66,7 +66,8 @@ TEST(ResizeTargetTest, SinglePrecisionRatiosTruncated) {
       {400, 300, -1, 10, 10, {400, 300}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ResizeTarget(c.pictureWidth, c.pictureHeight, c.mode, c.width, c.height), c.expected)
+    EXPECT_EQ(ResizeTarget(c.pictureWidth, c.pictureHeight, static_cast<ResizeMode>(c.mode), c.width, c.height),
+              c.expected)
         << c.pictureWidth << "x" << c.pictureHeight << " mode " << c.mode << " box " << c.width << "x" << c.height;
   }
 }
@@ -101,6 +102,28 @@ TEST(SaveTypeTest, TypeTextsGiveExtensionAndFormat) {
 TEST(PixelColorOfTest, RedIsTheLowByte) {
   EXPECT_EQ(PixelColorOf(0x00332211), (PixelColor{0x11, 0x22, 0x33}));
   EXPECT_EQ(PixelColorOf(0xFFFFFF), (PixelColor{255, 255, 255}));
+}
+
+TEST(ApplyAdjustmentsTest, PositiveRotationsTurnClockwise) {
+  // A 2 x 1 picture, red on the left, blue on the right; where the red pixel ends shows
+  // the direction: a clockwise quarter turn brings the left side to the top.
+  constexpr PixelColor kLeft{255, 0, 0}, kRight{0, 0, 255};
+  const struct {
+    int32_t rotation;
+    int width;
+    PixelColor topLeft;
+  } cases[] = {{90, 1, kLeft}, {-270, 1, kLeft}, {-90, 1, kRight}, {270, 1, kRight}, {180, 2, kRight}};
+  for (const auto& c : cases) {
+    CxImage picture;
+    picture.Create(2, 1);
+    picture.SetPixelColor(0, 0, kLeft);
+    picture.SetPixelColor(1, 0, kRight);
+    Adjustments adjustments;
+    adjustments.rotation = c.rotation;
+    ApplyAdjustments(picture, adjustments);
+    EXPECT_EQ(picture.GetWidth(), c.width) << c.rotation;
+    EXPECT_EQ(picture.GetPixelColor(0, 0), c.topLeft) << c.rotation;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "PictureFixtures.h"
 #include "TempDir.h"
 #include "core/FileIo.h"
@@ -7,6 +9,7 @@
 #include "core/JobControl.h"
 #include "core/PathText.h"
 #include "pictures/PictureBatch.h"
+#include "tools/CTRenamer.h"
 
 namespace velmor {
 namespace {
@@ -145,6 +148,68 @@ TEST_F(PictureBatchTest, PairedBatchesDecodeOnceAndWriteTheFilesOfTwoRuns) {
                                                 "e.jpg", "e.jpg"}));
   EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{sources[2].path, kUnreadablePictureReason},
                                                       {sources[2].path, kUnreadablePictureReason}}));
+}
+
+// A file of the batch may never be one of its own pictures, however the destination is
+// spelled: the same folder, a hard link of a source, a folder reached through a link.
+TEST_F(PictureBatchTest, NeverWritesOverItsOwnSources) {
+  std::filesystem::create_directories(target.file("links"));
+  std::filesystem::create_hard_link(source.file("b.png"), target.file("links/b.png"));
+  std::filesystem::create_directory_symlink(source.path(), target.file("through"));
+  const struct {
+    std::string folder;
+    std::vector<std::string> refused;
+  } cases[] = {
+      {source.path(), {"a.png", "b.png", "c.png", "d.png"}},
+      {source.path() + "/./", {"a.png", "b.png", "c.png", "d.png"}},
+      {target.file("links"), {"b.png"}},
+      {target.file("through"), {"a.png", "b.png", "c.png", "d.png"}},
+  };
+  CTRenamer keepNames;  // the plain pattern keeps the source name
+  for (const auto& c : cases) {
+    JobControl job;
+    const PictureBatch batch = PictureBatch::Plan(sources, recipe, {&keepNames, 0}, c.folder);
+    batch.Run(job);
+    std::vector<std::string> refused;
+    for (const ItemFailure& failure : job.Failures()) {
+      EXPECT_EQ(failure.reason.rfind(kOwnSourceReason, 0), 0u) << failure.reason;
+      refused.push_back(FileNameOf(failure.item));
+    }
+    EXPECT_EQ(refused, c.refused) << c.folder;
+  }
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+    CxImage original;
+    ASSERT_TRUE(original.Load(source.file(name), kFormatPng));
+    EXPECT_EQ(original.GetWidth(), 40) << name;
+  }
+}
+
+// A name that is not one path component is refused like a failed write: nothing is written
+// outside the destination.
+TEST_F(PictureBatchTest, NamesLeavingTheDestinationAreRefused) {
+  sources.resize(1);
+  std::filesystem::create_directories(target.file("out/deep"));
+  CTRenamer escaping;
+  for (const char* text : {"../../x", "sub/x", "/tmp/x"}) {
+    escaping.slots[CTRenamer::kMiddle] = {kSlotCustomName, 1, 1, 1, text, 0};
+    JobControl job;
+    EXPECT_EQ(PictureBatch::Plan(sources, recipe, {&escaping, 0}, target.file("out/deep")).Run(job), 0) << text;
+    ASSERT_EQ(job.Failures().size(), 1u) << text;
+    EXPECT_EQ(job.Failures()[0].reason.rfind(kNotAFileNameReason, 0), 0u) << job.Failures()[0].reason;
+  }
+  EXPECT_EQ(Written(), (std::vector<std::string>{"out"}));
+  EXPECT_TRUE(ListFolder(target.file("out/deep")).empty());
+}
+
+TEST_F(PictureBatchTest, APictureThatCannotBeMadeAtTheAskedSizeFails) {
+  sources.resize(1);
+  recipe.resizeMode = ResizeMode::Stretch;
+  recipe.width = recipe.height = 65535;
+  JobControl job;
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job), 0);
+  EXPECT_EQ(job.Failures(),
+            (std::vector<ItemFailure>{{sources[0].path, std::string(kUnmakableSizeReason) + "65535 x 65535"}}));
+  EXPECT_TRUE(Written().empty());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(ThumbnailOptionsTest, DefaultsAndRules) {
   EXPECT_EQ(options.pictureType, "Same as orginal");
   EXPECT_EQ(options.thumbWidth, 100);
   EXPECT_EQ(options.thumbHeight, 100);
-  EXPECT_EQ(options.resizeMode, 0);
+  EXPECT_EQ(options.resizeMode, ResizeMode::Stretch);
   EXPECT_EQ(options.jpegQuality, 100);
   EXPECT_FALSE(options.QualityEnabled());
   EXPECT_FALSE(options.useBorder);
@@ -96,12 +96,12 @@ TEST(ResizeToFitTest, ResamplesToTheTargetSize) {
   };
   for (const auto& c : cases) {
     CxImage image = SolidPicture(c.width, c.height);
-    ResizeToFit(image, c.mode, c.boxWidth, c.boxHeight);
+    EXPECT_TRUE(ResizeToFit(image, static_cast<ResizeMode>(c.mode), c.boxWidth, c.boxHeight));
     EXPECT_EQ(image.GetWidth(), c.newWidth);
     EXPECT_EQ(image.GetHeight(), c.newHeight);
   }
   CxImage empty;
-  ResizeToFit(empty, 1, 100, 100);
+  ResizeToFit(empty, ResizeMode::FixWidth, 100, 100);
   EXPECT_FALSE(empty.IsValid());
 }
 
@@ -118,9 +118,10 @@ TEST(ResizeToFitTest, ReducedDecodeGivesTheSizesOfTheFullPicture) {
   for (const auto& c : cases) {
     const std::string path = test::WritePicture(dir, "p.jpg", c.width, c.height);
     CxImage image;
-    ASSERT_TRUE(image.Load(path, kFormatJpeg, ResizeTargetOf(c.mode, c.boxWidth, c.boxHeight)));
+    ASSERT_TRUE(
+        image.Load(path, kFormatJpeg, ResizeTargetOf(static_cast<ResizeMode>(c.mode), c.boxWidth, c.boxHeight)));
     EXPECT_EQ(image.GetWidth(), c.decodedWidth);
-    ResizeToFit(image, c.mode, c.boxWidth, c.boxHeight);
+    ResizeToFit(image, static_cast<ResizeMode>(c.mode), c.boxWidth, c.boxHeight);
     EXPECT_EQ((PictureSize{image.GetWidth(), image.GetHeight()}), (PictureSize{c.newWidth, c.newHeight}))
         << c.width << "x" << c.height << " mode " << c.mode;
   }
@@ -187,7 +188,7 @@ class MakeThumbnailsTest : public ::testing::Test {
     for (const char* name : {"a.png", "b.png", "c.BMP"}) {
       ASSERT_TRUE(list.AddFile(test::WritePicture(source, name, 40, 20)));
     }
-    options.resizeMode = 1;  // fix width
+    options.resizeMode = ResizeMode::FixWidth;
     options.thumbWidth = 10;
     options.pictureType = "png";
   }
@@ -263,6 +264,34 @@ TEST_F(MakeThumbnailsTest, UnreadablePicturesArePassedOverAndSameNamesReplace) {
   EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter, job), 3);
   EXPECT_EQ(Written(), (std::vector<std::string>{"a.png", "c.png"}));
   EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{source.file("b.png"), kUnreadablePictureReason}}));
+}
+
+// Thumbnails check their pattern as the renamer's "Go!" does, before any file is written.
+TEST_F(MakeThumbnailsTest, ThePatternIsCheckedFirst) {
+  const struct {
+    const char* startType;
+    const char* startText;
+    bool answer;
+    int result;
+    const char* message;
+    std::vector<std::string> written;
+  } cases[] = {
+      {kSlotNotUsed, "", true, -1, "Wrong type of name declaration", {}},
+      {kSlotCustomName, "same", false, -1, "One or more files may be overwriten!", {}},
+      {kSlotCustomName, "same", true, 3, "One or more files may be overwriten!", {"same.png"}},
+  };
+  for (const auto& c : cases) {
+    test::TempDir out;
+    options.namePattern.slots[CTRenamer::kStart] = {c.startType, 1, 1, 1, c.startText, 0};
+    options.namePattern.slots[CTRenamer::kMiddle] = {kSlotNotUsed, 1, 1, 1, "", 0};
+    prompter.messages.clear();
+    prompter.answers = {c.answer};
+    EXPECT_EQ(MakeThumbnails(list, options, out.path(), prompter, job), c.result) << c.message;
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{c.message});
+    std::vector<std::string> written;
+    for (const FolderEntry& entry : ListFolder(out.path())) written.push_back(entry.name);
+    EXPECT_EQ(written, c.written) << c.message;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Fifo.h"
 #include "TempDir.h"
 #include "core/RecordingPrompter.h"
 
@@ -95,6 +96,15 @@ TEST(CStringFile, LineNumberIsTheFileLineWithCrLf) {
   EXPECT_EQ(line, "B");
   EXPECT_EQ(file.LineNumber(), 4u);
   EXPECT_FALSE(file.OpenFile(dir.file("missing.htm")));
+}
+
+TEST(CStringFile, SpecialFilesAreNotOpened) {
+  test::TempDir dir;
+  const std::string fifo = dir.file("template.htm");
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  bool opened = true;
+  EXPECT_TRUE(test::FinishesWithoutBlocking(fifo, [&] { opened = CStringFile().OpenFile(fifo); }));
+  EXPECT_FALSE(opened);
 }
 
 }  // namespace

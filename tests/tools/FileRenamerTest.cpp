@@ -7,6 +7,7 @@
 #include "PatternBuilders.h"
 #include "TempDir.h"
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/RecordingPrompter.h"
 
 namespace velmor {
@@ -104,11 +105,40 @@ TEST(FileRenamer, SubfoldersAreNeitherRenamedNorEntered) {
   dir.write("sub.d/inner.jpg", "");
   CTRenamer pattern = Pattern(Slot("counter"), Slot("n/a"), Slot("n/a"));
   RecordingPrompter prompter;
-  std::vector<std::pair<int, int>> progress;
-  EXPECT_EQ(RenameFolder(dir.path(), pattern, prompter, [&](int i, int n) { progress.emplace_back(i, n); }), 1);
+  JobControl job;
+  EXPECT_EQ(RenameFolder(dir.path(), pattern, prompter, &job), 1);
   EXPECT_EQ(Names(dir.path()), (NameList{"1.jpg", "sub.d"}));
   EXPECT_EQ(Names(dir.file("sub.d")), NameList{"inner.jpg"});
-  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 1}, {0, 1}}));
+  EXPECT_EQ(job.Progress().done, 1);
+  EXPECT_EQ(job.Progress().total, 1);
+}
+
+TEST(FileRenamer, FilesThatKeepTheirNamesAreNamedWithTheReason) {
+  test::TempDir dir;
+  for (const char* name : {"a.jpg", "b.jpg", "README"}) dir.write(name, name);
+  CTRenamer pattern = Pattern(Slot("custom name", 1, 1, 1, "photo"), Slot("n/a"), Slot("n/a"));
+  RecordingPrompter prompter;
+  JobControl job;
+  EXPECT_EQ(RenameFolder(dir.path(), pattern, prompter, &job), 2);
+  EXPECT_EQ(Names(dir.path()), (NameList{"b.jpg", "photo.", "photo.jpg"}));
+  EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{"b.jpg", "\"photo.jpg\" exists already"}}));
+}
+
+TEST(FileRenamer, ACancelStopsBeforeTheNextFileAndTheCountSaysHowFar) {
+  test::TempDir dir;
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) dir.write(name, name);
+  CTRenamer pattern = Pattern(Slot("n/a"), Slot("n/a"), Slot("counter", 1, 1, 2));
+  RecordingPrompter prompter;
+  JobControl* running = nullptr;
+  JobControl job([&](const JobProgress& progress) {
+    if (progress.done == 2) running->Cancel();
+  });
+  running = &job;
+  EXPECT_EQ(RenameFolder(dir.path(), pattern, prompter, &job), 2);
+  EXPECT_EQ(Names(dir.path()), (NameList{"01.jpg", "02.jpg", "c.jpg", "d.jpg"}));
+  EXPECT_EQ(prompter.Texts(), NameList{"Files renamed : 2"});
+  EXPECT_EQ(job.Progress().done, 2);
+  EXPECT_EQ(job.Progress().total, 4);
 }
 
 TEST(FileRenamer, NothingToRename) {

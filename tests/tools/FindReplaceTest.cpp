@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "TempDir.h"
+#include "core/JobControl.h"
 #include "core/RecordingPrompter.h"
 
 namespace velmor {
@@ -52,16 +53,33 @@ TEST(FindReplace, ChangesFilesAndCountsChangedLines) {
   std::string first = dir.write("a.htm", "abc abc\r\nzzz\r\n");
   std::string second = dir.write("b.htm", "abc\n\nabc\n" + std::string(3000, 'q') + "abc");
   RecordingPrompter prompter;
-  std::vector<std::pair<int, int>> progress;
-  FindReplaceResult result = FindAndReplace({first, second}, "abc", "x", prompter,
-                                            [&](int done, int total) { progress.emplace_back(done, total); });
+  JobControl job;
+  FindReplaceResult result = FindAndReplace({first, second}, "abc", "x", prompter, &job);
   EXPECT_EQ(test::ReadText(first), "x abc\r\nzzz\r\n");
   EXPECT_EQ(test::ReadText(second), "x\n\nx\n" + std::string(3000, 'q') + "x");
   EXPECT_EQ(result.changedLines, 4);
   EXPECT_EQ(result.changedFiles, 2);
   EXPECT_TRUE(result.failedPaths.empty());
   EXPECT_EQ(prompter.Texts(), Texts{"4 item changed"});
-  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+  EXPECT_EQ(job.Progress().done, 2);
+  EXPECT_EQ(job.Progress().total, 2);
+}
+
+TEST(FindReplace, ACancelStopsBeforeTheNextFileAndTheCountSaysHowFar) {
+  test::TempDir dir;
+  const Texts paths = {dir.write("a.htm", "abc\n"), dir.write("b.htm", "abc\n"), dir.write("c.htm", "abc\n")};
+  RecordingPrompter prompter;
+  JobControl* running = nullptr;
+  JobControl job([&](const JobProgress& progress) {
+    if (progress.done == 1) running->Cancel();
+  });
+  running = &job;
+  EXPECT_EQ(FindAndReplace(paths, "abc", "x", prompter, &job).changedFiles, 1);
+  EXPECT_EQ(test::ReadText(paths[0]), "x\n");
+  EXPECT_EQ(test::ReadText(paths[1]), "abc\n");
+  EXPECT_EQ(prompter.Texts(), Texts{"1 item changed"});
+  EXPECT_EQ(job.Progress().done, 1);
+  EXPECT_EQ(job.Progress().total, 3);
 }
 
 TEST(FindReplace, SameFileListedTwiceIsChangedTwice) {
@@ -119,14 +137,34 @@ TEST(FindReplace, KeepsPermissionBitsAndSymbolicLinks) {
   EXPECT_EQ(test::ReadText(target), "x\n");
 }
 
+TEST(FindReplace, HardLinkedFilesStayOneFile) {
+  test::TempDir dir;
+  const std::string file = dir.write("page.htm", "abc\n");
+  const std::string other = dir.file("copy.htm");
+  ASSERT_EQ(::link(file.c_str(), other.c_str()), 0);
+  struct stat before;
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  RecordingPrompter prompter;
+  EXPECT_EQ(FindAndReplace({file}, "abc", "x", prompter, nullptr).changedFiles, 1);
+  struct stat after;
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(test::ReadText(other), "x\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
 TEST(FindReplace, UnreadableEntriesArePassedOver) {
   test::TempDir dir;
   std::string good = dir.write("good.htm", "abc\n");
   std::string folder = dir.file("folder.htm");
   std::filesystem::create_directory(folder);
   RecordingPrompter prompter;
-  FindReplaceResult result = FindAndReplace({dir.file("missing.htm"), folder, good}, "abc", "x", prompter, nullptr);
+  JobControl job;
+  FindReplaceResult result = FindAndReplace({dir.file("missing.htm"), folder, good}, "abc", "x", prompter, &job);
   EXPECT_EQ(result.failedPaths, (Texts{dir.file("missing.htm"), folder}));
+  EXPECT_EQ(job.Failures().size(), 2u);
+  EXPECT_EQ(job.Failures()[1].item, folder);
   EXPECT_EQ(result.changedLines, 1);
   EXPECT_EQ(test::ReadText(good), "x\n");
   EXPECT_EQ(prompter.Texts(), Texts{"1 item changed"});

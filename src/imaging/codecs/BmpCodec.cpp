@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "imaging/codecs/ByteReader.h"
+#include "imaging/codecs/SizeBudget.h"
 
 namespace velmor {
 
@@ -63,6 +64,21 @@ bool ReadMasks(const ByteReader& in, size_t headerSize, Header& header) {
   if (withAlphaMask) header.alpha = Channel(in.U32(at + 12));
   if (header.alpha.mask != 0 && !header.alpha.Valid()) header.alpha = Channel();
   return header.red.Valid() && header.green.Valid() && header.blue.Valid();
+}
+
+// Plain rows must all be there; run-length data must be long enough for the picture at the
+// best packing of its codes (a run of 255 pixels in 2 bytes; moves and an early end, which
+// skip pixels, do not count). Checked before the picture is made.
+bool PixelDataFits(const ByteReader& in, const Header& header) {
+  const auto width = static_cast<uint64_t>(header.width);
+  const auto height = static_cast<uint64_t>(header.height);
+  const size_t dataBytes = in.size() - header.pixelOffset;
+  if (header.compression == kRle8 || header.compression == kRle4) {
+    return FileCanHold(dataBytes, width * height, 255, 2);
+  }
+  const uint64_t stride = (width * header.bitCount + 31) / 32 * 4;
+  const uint64_t lastRowBytes = (width * header.bitCount + 7) / 8;
+  return stride * (height - 1) + lastRowBytes <= dataBytes;
 }
 
 bool ReadHeader(const ByteReader& in, Header& header) {
@@ -133,6 +149,7 @@ bool ReadHeader(const ByteReader& in, Header& header) {
     header.paletteCount =
         std::min(header.paletteCount, (header.pixelOffset - header.paletteOffset) / header.paletteEntrySize);
   }
+  if (!PixelDataFits(in, header)) return false;
   if (header.bitCount > 8) return true;
   return header.paletteCount > 0 && in.Has(header.paletteOffset, header.paletteCount * header.paletteEntrySize);
 }
@@ -154,7 +171,6 @@ bool ReadUncompressed(const ByteReader& in, const Header& header, CxImage& image
   size_t width = static_cast<size_t>(header.width);
   size_t stride = (width * header.bitCount + 31) / 32 * 4;
   size_t lastRowBytes = (width * header.bitCount + 7) / 8;
-  if (!in.Has(header.pixelOffset, stride * (header.height - 1) + lastRowBytes)) return false;
   size_t channels = image.IsPalette() ? 1 : 3;
   uint8_t* alpha = image.AlphaBits();
   for (int64_t fileRow = 0; fileRow < header.height; ++fileRow) {
@@ -198,7 +214,8 @@ bool ReadUncompressed(const ByteReader& in, const Header& header, CxImage& image
 }
 
 // RLE8 and RLE4: runs and literal groups, with end of line, end of picture and move escapes.
-// Pixels that the codes skip keep index 0. Data that ends before the picture does fails.
+// Pixels that the codes skip keep index 0. Data that ends before the picture does, or moves
+// off it, fails.
 bool ReadRunLength(const ByteReader& in, const Header& header, CxImage& image) {
   bool fourBits = header.compression == kRle4;
   int64_t x = 0;
@@ -227,6 +244,9 @@ bool ReadRunLength(const ByteReader& in, const Header& header, CxImage& image) {
       x += in.U8(at);
       fileRow += in.U8(at + 1);
       at += 2;
+      // A move off the picture is malformed; taken as the end, it would pass damaged data
+      // off as a complete, mostly blank picture.
+      if (x > header.width || fileRow >= header.height) return false;
     } else {
       size_t bytes = fourBits ? (value + 1) / 2 : value;
       if (!in.Has(at, bytes)) return false;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 
+#include "imaging/codecs/SizeBudget.h"
+
 namespace velmor {
 
 namespace {
@@ -65,7 +67,12 @@ bool FindFirstFrame(GifFileType* gif, int& transparent) {
   }
 }
 
-bool ReadFrame(GifFileType* gif, int transparent, CxImage& image) {
+// LZW packs at most about 4096 pixels into one 12-bit code, once its table holds a run that
+// long.
+constexpr uint64_t kBestLzwPixels = 4096 * 2;
+constexpr uint64_t kBestLzwBytes = 3;
+
+bool ReadFrame(GifFileType* gif, size_t fileBytes, int transparent, CxImage& image) {
   const GifImageDesc& frame = gif->Image;
   if (frame.Left < 0 || frame.Top < 0 || !CxImage::SizeAllowed(frame.Width, frame.Height)) return false;
   const ColorMapObject* map = frame.ColorMap != nullptr ? frame.ColorMap : gif->SColorMap;
@@ -77,8 +84,10 @@ bool ReadFrame(GifFileType* gif, int transparent, CxImage& image) {
     palette[i] = {map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue, 255};
   }
   const bool coversScreen = frame.Width == width && frame.Height == height;
-  if (!CxImage::SizeAllowed(width, height) || !image.CreatePalette(static_cast<int>(width), static_cast<int>(height),
-                                                                   palette, transparent >= 0 || !coversScreen)) {
+  if (!CxImage::SizeAllowed(width, height) ||
+      !FileCanHold(fileBytes, static_cast<uint64_t>(width) * height, kBestLzwPixels, kBestLzwBytes) ||
+      !image.CreatePalette(static_cast<int>(width), static_cast<int>(height), palette,
+                           transparent >= 0 || !coversScreen)) {
     return false;
   }
   uint8_t* alpha = image.AlphaBits();
@@ -195,7 +204,7 @@ bool DecodeGif(const uint8_t* data, size_t size, CxImage& image) {
   decoder.gif = DGifOpen(&input, ReadFromMemory, &error);
   int transparent = -1;
   if (decoder.gif == nullptr || !FindFirstFrame(decoder.gif, transparent) ||
-      !ReadFrame(decoder.gif, transparent, image)) {
+      !ReadFrame(decoder.gif, size, transparent, image)) {
     image.Destroy();
     return false;
   }

@@ -10,6 +10,8 @@
 #include <jpeglib.h>
 #include <csetjmp>
 
+#include "imaging/codecs/SizeBudget.h"
+
 namespace velmor {
 
 namespace {
@@ -33,13 +35,24 @@ void JumpOnError(j_common_ptr codec) { std::longjmp(reinterpret_cast<ErrorHandle
 void NoteWarning(j_common_ptr codec, int level) {
   if (level >= 0) return;  // trace messages
   auto* handler = reinterpret_cast<ErrorHandler*>(codec->err);
-  if (handler->manager.msg_code == JWRN_JPEG_EOF) handler->truncated = true;
+  // The data ends, or a marker stands, before every block of the picture was read: the
+  // rest would be made up, so the file counts as truncated.
+  const int code = handler->manager.msg_code;
+  if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) handler->truncated = true;
   ++handler->manager.num_warnings;
 }
 
 void LimitScans(j_common_ptr codec) {
   auto* decompress = reinterpret_cast<j_decompress_ptr>(codec);
   if (decompress->input_scan_number > kMaxScans) JumpOnError(codec);
+}
+
+// Huffman coding spends at least one bit on each 8 x 8 block of the fullest component, for
+// its DC value in the first scan. Arithmetic coding could pack tighter, but a file holding
+// less than that is no photograph worth a huge allocation: it is refused too.
+bool FileCanHoldBlocks(const jpeg_decompress_struct& codec, size_t size) {
+  const uint64_t blocks = (uint64_t{codec.image_width} + 7) / 8 * ((uint64_t{codec.image_height} + 7) / 8);
+  return FileCanHold(size, blocks, 8, 1);
 }
 
 void InstallErrorHandler(j_common_ptr codec, ErrorHandler& handler) {
@@ -73,7 +86,7 @@ bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progres
   codec.progress = &progress;
   jpeg_mem_src(&codec, data, static_cast<unsigned long>(size));
   if (jpeg_read_header(&codec, TRUE) != JPEG_HEADER_OK) return false;
-  if (!CxImage::SizeAllowed(codec.image_width, codec.image_height)) return false;
+  if (!CxImage::SizeAllowed(codec.image_width, codec.image_height) || !FileCanHoldBlocks(codec, size)) return false;
   const bool cmyk = codec.jpeg_color_space == JCS_CMYK || codec.jpeg_color_space == JCS_YCCK;
   codec.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   codec.scale_num = 1;
@@ -138,7 +151,7 @@ bool WriteJpeg(jpeg_compress_struct& codec, ErrorHandler& handler, const CxImage
 
 }  // namespace
 
-bool DecodeJpeg(const uint8_t* data, size_t size, CxImage& image, int scaleDenominator) {
+bool DecodeJpegScaled(const uint8_t* data, size_t size, CxImage& image, int scaleDenominator) {
   if (scaleDenominator != 1 && scaleDenominator != 2 && scaleDenominator != 4 && scaleDenominator != 8) return false;
   jpeg_decompress_struct codec;
   std::memset(&codec, 0, sizeof codec);

@@ -12,7 +12,10 @@ namespace velmor {
 // Truncated data is refused, not filled with grey. A scale denominator of 2, 4 or 8 decodes
 // the picture at that fraction of its size (rounded up) by libjpeg's DCT scaling, which
 // spares most of the decoding work and never makes the full-size buffer.
-bool DecodeJpeg(const uint8_t* data, size_t size, CxImage& image, int scaleDenominator = 1);
+bool DecodeJpegScaled(const uint8_t* data, size_t size, CxImage& image, int scaleDenominator);
+inline bool DecodeJpeg(const uint8_t* data, size_t size, CxImage& image) {
+  return DecodeJpegScaled(data, size, image, 1);
+}
 // The picture size a JPEG's header gives; false when the header cannot be read.
 bool ReadJpegSize(const uint8_t* data, size_t size, PictureSize& full);
 // The strongest reduction (8, 4, 2, else 1) at which a `full` picture still has at least

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "imaging/codecs/SizeBudget.h"
+
 namespace velmor {
 
 namespace {
@@ -54,12 +56,24 @@ struct WriteHandles {
   ~WriteHandles() { png_destroy_write_struct(&png, &info); }
 };
 
+// Deflate packs at most 258 bytes into 2 bits.
+constexpr uint64_t kBestDeflateRatio = 1032;
+
+// Whether the file is long enough for the rows it claims, each a filter byte and its packed
+// samples, at deflate's best packing.
+bool FileCanHoldRows(png_structp png, png_infop info) {
+  const uint64_t width = png_get_image_width(png, info);
+  const uint64_t bitsPerPixel = uint64_t{png_get_bit_depth(png, info)} * png_get_channels(png, info);
+  const uint64_t rawBytes = png_get_image_height(png, info) * (1 + (width * bitsPerPixel + 7) / 8);
+  return FileCanHold(static_cast<MemoryInput*>(png_get_io_ptr(png))->size, rawBytes, kBestDeflateRatio, 1);
+}
+
 // Sets the transformations that bring every file to 8-bit indexes, RGB or RGBA, and makes the
-// picture. False when the size is over the budget.
+// picture. False when the size is over the budget or more than the file can hold.
 bool PrepareRead(png_structp png, png_infop info, CxImage& image) {
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
-  if (!CxImage::SizeAllowed(width, height)) return false;
+  if (!CxImage::SizeAllowed(width, height) || !FileCanHoldRows(png, info)) return false;
   int colorType = png_get_color_type(png, info);
   if (png_get_bit_depth(png, info) == 16) png_set_scale_16(png);
   if (colorType == PNG_COLOR_TYPE_PALETTE) {

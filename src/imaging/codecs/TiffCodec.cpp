@@ -126,12 +126,9 @@ bool HasAlphaSample(const Layout& layout) {
   return false;
 }
 
-// Plain 8-bit strips, stored top row first, in a layout that maps onto the picture exactly.
+// Plain 8-bit strips, in a layout that maps onto the picture exactly.
 bool IsExactLayout(TIFF* tiff, const Layout& layout) {
-  if (TIFFIsTiled(tiff) || layout.planar != PLANARCONFIG_CONTIG || layout.bitsPerSample != 8 ||
-      layout.orientation != ORIENTATION_TOPLEFT) {
-    return false;
-  }
+  if (TIFFIsTiled(tiff) || layout.planar != PLANARCONFIG_CONTIG || layout.bitsPerSample != 8) return false;
   if (layout.photometric == PHOTOMETRIC_PALETTE) return layout.samplesPerPixel == 1;
   if (layout.photometric != PHOTOMETRIC_RGB) return false;
   return layout.samplesPerPixel == 3 ||
@@ -180,7 +177,9 @@ bool ReadThroughRgba(TIFF* tiff, const Layout& layout, CxImage& image) {
   if (!image.Create(layout.width, layout.height, withAlpha)) return false;
   const size_t count = static_cast<size_t>(layout.width) * layout.height;
   std::vector<uint32_t> raster(count);
-  if (!TIFFReadRGBAImageOriented(tiff, layout.width, layout.height, raster.data(), ORIENTATION_TOPLEFT, 1)) {
+  // Rows in the order the file stores them, as the exact reader gives them: the orientation
+  // tag is applied to every decoded picture alike (ImageOrientation).
+  if (!TIFFReadRGBAImageOriented(tiff, layout.width, layout.height, raster.data(), layout.orientation, 1)) {
     return false;
   }
   uint8_t* colors = image.Bits();
@@ -245,6 +244,16 @@ bool DecodeTiff(const uint8_t* data, size_t size, CxImage& image) {
   }
   if (!ok) image.Destroy();
   return ok;
+}
+
+int TiffOrientation(const uint8_t* data, size_t size) {
+  MemoryFile file;
+  file.data = data;
+  file.size = size;
+  TiffHandle handle(file, "r");
+  uint16_t orientation = ORIENTATION_TOPLEFT;
+  if (handle.get() != nullptr) TIFFGetFieldDefaulted(handle.get(), TIFFTAG_ORIENTATION, &orientation);
+  return orientation;
 }
 
 bool EncodeTiff(const CxImage& image, std::vector<uint8_t>& out) {

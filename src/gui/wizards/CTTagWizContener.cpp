@@ -1,0 +1,64 @@
+#include "gui/wizards/CTTagWizContener.h"
+
+#include <QAbstractButton>
+
+#include "album/WizardRecords.h"
+#include "core/FolderListing.h"
+#include "gui/GuiServices.h"
+#include "gui/wizards/AlbumFinishWindow.h"
+#include "gui/wizards/CTBrowsePreview.h"
+#include "gui/wizards/CTTabWizard.h"
+#include "gui/wizards/CWizFAFolders.h"
+#include "gui/wizards/CWizFAPictures.h"
+#include "gui/wizards/CWizFAPreview.h"
+
+namespace velmor {
+
+CTTagWizContener::CTTagWizContener(TagWizardRecords& records, const PictureList& pictures, CPrzegladara& engine,
+                                   GuiServices& services, WizardLinks links, QWidget* parent)
+    : QWizard(parent),
+      records_(records),
+      pictures_(pictures),
+      engine_(engine),
+      services_(services),
+      links_(std::move(links)) {
+  setObjectName(QStringLiteral("CTTagWizContener"));
+  DressAlbumWizard(*this, tr("Foto Album"), QStringLiteral("wizard-tag"), links_);
+  setOption(QWizard::NoBackButtonOnStartPage, true);
+  setOption(QWizard::HaveNextButtonOnLastPage, false);
+
+  // The page ids are the Step values. The records carry the tag mode of the shared pages.
+  setPage(Folders, new CWizFAFolders(records_.folders, engine_, services_, this));
+  setPage(Template, new CTTabWizard(records_.tagTemplate, engine_, services_, this));
+  setPage(Thumbnails, new CWizFAPreview(records_.thumbnails, engine_, services_, this));
+  setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
+  for (int id : pageIds()) {
+    PageOf(id)->Preview().SetUrlOpener(links_.openUrl);
+    PageOf(id)->Preview().FollowLoads(links_.view);
+  }
+  connect(this, &QWizard::currentIdChanged, this, [this](int id) {
+    if (WizardPage* page = PageOf(id)) page->Activated();
+  });
+  // Going back leaves a step too: it pulls like Next does.
+  QAbstractButton* back = button(QWizard::BackButton);
+  disconnect(back, SIGNAL(clicked()), this, SLOT(back()));
+  connect(back, &QAbstractButton::clicked, this, &CTTagWizContener::BackClicked);
+}
+
+WizardPage* CTTagWizContener::PageOf(int id) const { return qobject_cast<WizardPage*>(page(id)); }
+
+void CTTagWizContener::BackClicked() {
+  WizardPage* page = PageOf(currentId());
+  if (!page || page->PullForLeaving()) back();
+}
+
+bool CTTagWizContener::validateCurrentPage() {
+  WizardPage* page = PageOf(currentId());
+  if (page && !page->PullForLeaving()) return false;
+  if (currentId() != Pictures) return QWizard::validateCurrentPage();
+  return RunAlbumFinish(this, services_.prompter, links_.openUrl, [this](JobControl& job) {
+    return FinishTagAlbum(records_, {pictures_, engine_, services_.prompter, job, DataFolder()});
+  });
+}
+
+}  // namespace velmor

@@ -1,0 +1,143 @@
+#include "gui/wizards/CWizFAContener.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QUrl>
+
+#include "album/CPrzegladara.h"
+#include "album/WizardRecords.h"
+#include "core/FolderListing.h"
+#include "core/Prompter.h"
+#include "gui/BusyScope.h"
+#include "gui/CTProgressDialog.h"
+#include "gui/GuiServices.h"
+#include "gui/GuiText.h"
+#include "gui/wizards/CTBrowsePreview.h"
+#include "gui/wizards/CWizFAFolders.h"
+#include "gui/wizards/CWizFALargeHtml.h"
+#include "gui/wizards/CWizFANavigation.h"
+#include "gui/wizards/CWizFAPictures.h"
+#include "gui/wizards/CWizFAPreview.h"
+#include "gui/wizards/CWizFATumbOpt.h"
+#include "wizards/AlbumFinish.h"
+
+namespace velmor {
+
+CWizFAContener::CWizFAContener(TableWizardRecords& records, const PictureList& pictures, CPrzegladara& engine,
+                               GuiServices& services, Links links, QWidget* parent)
+    : QWizard(parent),
+      records_(records),
+      pictures_(pictures),
+      engine_(engine),
+      services_(services),
+      links_(std::move(links)) {
+  setObjectName(QStringLiteral("CWizFAContener"));
+  setWindowTitle(tr("Thumbnail Gallery Wizard"));
+  setWizardStyle(QWizard::ModernStyle);
+  setOption(QWizard::NoBackButtonOnStartPage, true);
+  setOption(QWizard::HaveNextButtonOnLastPage, false);
+  setPixmap(QWizard::LogoPixmap, HeaderPicture());
+  if (!links_.openUrl) links_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  for (CTRenamer* pattern :
+       {&records_.folders.pageNaming, &records_.thumbnails.fileNaming, &records_.largeImages.fileNaming}) {
+    pattern->designer = true;
+  }
+
+  // The page ids are the Step values.
+  setPage(Folders, new CWizFAFolders(records_.folders, engine_, services_, this));
+  setPage(TumbOpt, new CWizFATumbOpt(records_.table, engine_, services_, links_.chooseFromLibrary, this));
+  setPage(Preview, new CWizFAPreview(records_.thumbnails, engine_, services_, this));
+  setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
+  setPage(LargeHtml, new CWizFALargeHtml(records_.largePage, engine_, services_, this));
+  setPage(Navigation, new CWizFANavigation(records_.navigation, records_.largePage, engine_, services_, this));
+  for (int id : pageIds()) {
+    PageOf(id)->Preview().SetUrlOpener(links_.openUrl);
+    PageOf(id)->Preview().FollowLoads(links_.view);
+  }
+  connect(this, &QWizard::currentIdChanged, this, [this](int id) {
+    if (WizardPage* page = PageOf(id)) page->Activated();
+  });
+  // Going back leaves a step too: it must pull like Next does.
+  button(QWizard::BackButton)->installEventFilter(this);
+}
+
+WizardPage* CWizFAContener::PageOf(int id) const { return qobject_cast<WizardPage*>(page(id)); }
+
+QPixmap CWizFAContener::HeaderPicture() {
+  // A framed album page with a table of four thumbnails.
+  QPixmap picture(49, 49);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(60, 70, 90), 2));
+  painter.setBrush(QColor(250, 250, 245));
+  painter.drawRoundedRect(QRectF(2, 2, 45, 45), 4, 4);
+  const QColor thumbs[] = {QColor(220, 80, 60), QColor(70, 150, 220), QColor(90, 180, 90), QColor(240, 190, 60)};
+  painter.setPen(Qt::NoPen);
+  for (int i = 0; i < 4; ++i) {
+    painter.setBrush(thumbs[i]);
+    painter.drawRect(QRectF(9 + (i % 2) * 17, 9 + (i / 2) * 17, 14, 14));
+  }
+  return picture;
+}
+
+bool CWizFAContener::eventFilter(QObject* watched, QEvent* event) {
+  auto* back = button(QWizard::BackButton);
+  if (watched != back) return QWizard::eventFilter(watched, event);
+  const bool press = event->type() == QEvent::MouseButtonRelease ||
+                     (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
+  WizardPage* page = PageOf(currentId());
+  if (press && back->isDown() && page && !page->PullForLeaving()) {
+    back->setDown(false);
+    return true;
+  }
+  return QWizard::eventFilter(watched, event);
+}
+
+bool CWizFAContener::validateCurrentPage() {
+  WizardPage* page = PageOf(currentId());
+  if (page && currentId() != Navigation && !page->PullForLeaving()) return false;
+  // Finish does not pull step 6: its controls pull as they change.
+  if (currentId() == Navigation) return Finish();
+  return QWizard::validateCurrentPage();
+}
+
+AlbumOutcome CWizFAContener::RunAlbum() {
+  // The run reports to the progress window and lets the windows paint between its items.
+  BusyScope busy;
+  CTProgressDialog progress(this);
+  JobControl job([&](const JobProgress& step) {
+    if (!progress.isVisible() || step.total > progress.Maximum()) progress.ShowOver(this, step.total);
+    progress.SetPosition(step.done);
+    BusyScope::KeepPainting();
+  });
+  return FinishTableAlbum(records_, {pictures_, engine_, services_.prompter, job, DataFolder()});
+}
+
+bool CWizFAContener::Finish() {
+  const AlbumOutcome outcome = RunAlbum();
+  if (!outcome.made) return false;
+  if (!outcome.failures.empty()) {
+    services_.prompter.tell(AlbumFailureReport(outcome), kRunCaption, PromptIcon::Warning);
+  } else if (!outcome.firstPage.empty()) {
+    OfferToOpen(outcome.firstPage);
+  }
+  return true;
+}
+
+void CWizFAContener::OfferToOpen(const std::string& firstPage) {
+  QMessageBox done(QMessageBox::Information, QString::fromLatin1(kRunCaption), tr("The album is ready."),
+                   QMessageBox::NoButton, this);
+  done.setObjectName(QStringLiteral("albumReady"));
+  QPushButton* open = done.addButton(tr("Open album"), QMessageBox::AcceptRole);
+  done.addButton(tr("Close"), QMessageBox::RejectRole);
+  done.exec();
+  if (done.clickedButton() == open) links_.openUrl(QUrl::fromLocalFile(ToQt(firstPage)));
+}
+
+}  // namespace velmor
