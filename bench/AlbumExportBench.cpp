@@ -1,80 +1,93 @@
-// Times the Simple album run's picture export: every picture of a folder of forty 4000 x 3000
-// photo-like JPEGs into a 150 x 150 thumbnail and a 450 x 450 large picture. The folder is
-// made once and kept between runs; the export runs in a child process so that its peak
-// memory is its own.
+// Times Velmor's picture batches on a folder of camera-like JPEGs (bench/make_photos.sh makes
+// forty 4000 x 3000 photos) against libvips' vipsthumbnail making the same sizes:
+//   - the Simple album run's export (150 x 150 thumbnails and 450 x 450 large pictures)
+//     against vipsthumbnail making the two sizes one after the other;
+//   - the thumbnail batch at 150 x 150 against vipsthumbnail at 150 x 150;
+//   - adding 1000 pictures (the photos over and over) to a picture list.
+// The contenders alternate over several rounds; each run is a child process of its own, so
+// that its peak memory is its own. Then the picture quality of the reduced decode: the PSNR
+// of the resized pictures against the same sizes area-averaged from a full decode.
 //
-// Usage: AlbumExportBench [photo folder]   (default: $TMPDIR or /tmp, "velmor-bench-photos")
+// Usage: AlbumExportBench <photo folder> [rounds (default 3; 0 for the picture quality alone)]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "album/CPrzegladara.h"
 #include "album/PictureExport.h"
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
+#include "core/PathText.h"
 #include "core/RecordingPrompter.h"
 #include "imaging/CxImage.h"
+#include "pictures/PictureList.h"
+#include "pictures/ThumbnailMaker.h"
+#include "pictures/ThumbnailOptions.h"
 
 namespace {
 
 using namespace velmor;
 
-constexpr int kPhotoCount = 40;
-constexpr int kPhotoWidth = 4000;
-constexpr int kPhotoHeight = 3000;
-constexpr int kPhotoQuality = 92;
+constexpr int kListAdds = 1000;
 
-std::string PhotoName(int index) {
-  char name[32];
-  std::snprintf(name, sizeof name, "photo%02d.jpg", index);
-  return name;
+struct Run {
+  double seconds = 0;
+  double cpuSeconds = 0;  // user and system, all threads: the figure that other load disturbs least
+  double peakMiB = 0;
+  bool ok = false;
+};
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+// Runs `work` in a child process; its wall and processor time and peak memory.
+Run InChild(const std::function<bool()>& work) {
+  std::fflush(stdout);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child < 0) return {};
+  if (child == 0) _exit(work() ? 0 : 1);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {seconds, Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / 1024.0,
+          WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
-// Gradients that differ from photo to photo, soft bands, and per-pixel noise, so that the
-// encoder and the resampler see something like a real photograph.
-bool WritePhoto(const std::string& path, int index) {
-  CxImage photo;
-  if (!photo.Create(kPhotoWidth, kPhotoHeight)) return false;
-  uint32_t state = 2463534242u + static_cast<uint32_t>(index) * 7919u;
-  uint8_t* pixel = photo.Bits();
-  for (int y = 0; y < kPhotoHeight; ++y) {
-    for (int x = 0; x < kPhotoWidth; ++x) {
-      state ^= state << 13;
-      state ^= state >> 17;
-      state ^= state << 5;
-      const int noise = static_cast<int>(state % 25) - 12;
-      const int band = ((x / 97 + y / 61 + index) % 7) * 6;
-      const int red = (x * 200 / kPhotoWidth + index * 5) % 230 + band / 2;
-      const int green = (y * 180 / kPhotoHeight + 30) + band / 3;
-      const int blue = ((x + y) * 160 / (kPhotoWidth + kPhotoHeight) + 60 + index * 3) % 250;
-      for (int value : {red + noise, green + noise, blue + noise}) {
-        *pixel++ = static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
-      }
-    }
-  }
-  photo.SetJpegQuality(kPhotoQuality);
-  return photo.Save(path, kFormatJpeg);
+bool Exec(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  return false;
 }
 
-bool EnsurePhotos(const std::string& folder) {
-  std::filesystem::create_directories(folder);
-  for (int i = 0; i < kPhotoCount; ++i) {
-    const std::string path = folder + "/" + PhotoName(i);
-    if (PathExists(path)) continue;
-    std::printf("making %s\n", path.c_str());
-    std::fflush(stdout);
-    if (!WritePhoto(path, i)) return false;
-  }
-  return true;
+// vipsthumbnail making `size` x `size` JPEGs of every photo at `quality` into `out`.
+Run Vips(const std::vector<std::string>& photos, int size, int quality, const std::string& out) {
+  std::filesystem::create_directories(out);
+  std::vector<std::string> arguments{"vipsthumbnail", "-s", std::to_string(size) + "x" + std::to_string(size), "-o",
+                                     out + "/%s.jpg[Q=" + std::to_string(quality) + "]"};
+  arguments.insert(arguments.end(), photos.begin(), photos.end());
+  return InChild([&] { return Exec(arguments); });
 }
 
-int RunExport(const std::string& photos, const std::string& album) {
-  std::filesystem::remove_all(album);
+Run Sum(const Run& a, const Run& b) {
+  return {a.seconds + b.seconds, a.cpuSeconds + b.cpuSeconds, std::max(a.peakMiB, b.peakMiB), a.ok && b.ok};
+}
+
+bool SimpleExport(const std::string& photos, const std::string& album) {
   std::filesystem::create_directories(album + "/images/thumbnails");
   std::filesystem::create_directories(album + "/images/largeimages");
   RecordingPrompter prompter;
@@ -82,39 +95,157 @@ int RunExport(const std::string& photos, const std::string& album) {
   const PictureSource source{SourceKind::Folder, photos, nullptr, true};
   ExportPassValues thumbnails = SimpleThumbnailPass(album + "/images/thumbnails", true);
   ExportPassValues large = SimpleLargePass(album + "/images/largeimages");
-
-  const auto start = std::chrono::steady_clock::now();
-  const bool exported = engine.ExportPass(source, thumbnails) && engine.ExportPass(source, large);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const size_t thumbnailCount = ListFolder(album + "/images/thumbnails").size();
-  const size_t largeCount = ListFolder(album + "/images/largeimages").size();
-  std::printf("Simple run export of %d pictures of %d x %d: %zu thumbnails, %zu large pictures\n", kPhotoCount,
-              kPhotoWidth, kPhotoHeight, thumbnailCount, largeCount);
-  std::printf("wall time: %.2f s (%.0f ms per picture and pass)\n", seconds, seconds * 1000 / (2 * kPhotoCount));
-  std::printf("peak memory (max RSS): %.1f MiB\n", usage.ru_maxrss / 1024.0);
-  std::filesystem::remove_all(album);
-  std::fflush(stdout);
-  return exported && thumbnailCount == kPhotoCount && largeCount == kPhotoCount ? 0 : 1;
+  return engine.ExportPasses(source, thumbnails, &large);
 }
+
+bool ThumbnailBatch(const std::vector<std::string>& photos, const std::string& out) {
+  std::filesystem::create_directories(out);
+  PictureList list;
+  for (const std::string& path : photos) {
+    PictureEntry entry;
+    entry.picturePath = path;
+    entry.pictureName = FileNameOf(path);
+    list.entries.push_back(entry);
+  }
+  ThumbnailOptions options;
+  options.pictureType = "jpg";
+  options.thumbWidth = options.thumbHeight = 150;
+  options.resizeMode = 3;
+  options.jpegQuality = 60;
+  RecordingPrompter prompter;
+  JobControl job;
+  return MakeThumbnails(list, options, out, prompter, job) == static_cast<int>(photos.size());
+}
+
+bool AddToList(const std::vector<std::string>& photos) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < kListAdds; ++i) paths.push_back(photos[i % photos.size()]);
+  PictureList list;
+  return list.AddFiles(paths) == kListAdds;
+}
+
+double Psnr(const CxImage& a, const CxImage& b) {
+  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return 0;
+  const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
+  double squares = 0;
+  for (size_t i = 0; i < bytes; ++i) {
+    const double difference = double{a.Bits()[i]} - double{b.Bits()[i]};
+    squares += difference * difference;
+  }
+  if (squares == 0) return 99;
+  return 10 * std::log10(255.0 * 255.0 * static_cast<double>(bytes) / squares);
+}
+
+struct Figures {
+  double minimum = 1e9;
+  double sum = 0;
+  int count = 0;
+  void Add(double value) {
+    minimum = std::min(minimum, value);
+    sum += value;
+    ++count;
+  }
+};
+
+// The box sizes of the Simple run: reduced decode and resize against full decode and resize.
+void PrintQuality(const std::vector<std::string>& photos) {
+  std::map<std::string, Figures> figures;
+  for (const std::string& path : photos) {
+    CxImage full;
+    if (!full.Load(path, kFormatJpeg)) continue;
+    // Each size decoded for itself (the thumbnail batch), and the thumbnail from the decode
+    // that the album export shares with the large picture.
+    for (auto [size, decodedFor] : {std::pair{150, 150}, std::pair{450, 450}, std::pair{150, 450}}) {
+      CxImage expected = full;
+      ResizeToFit(expected, ResizeMode::FixProportional, size, size);
+      CxImage reduced;
+      reduced.Load(path, kFormatJpeg, ResizeTargetOf(ResizeMode::FixProportional, decodedFor, decodedFor));
+      ResizeToFit(reduced, ResizeMode::FixProportional, size, size);
+      figures[std::to_string(size) + " x " + std::to_string(size) + " decoded for " + std::to_string(decodedFor)].Add(
+          Psnr(expected, reduced));
+    }
+  }
+  for (const auto& [name, values] : figures) {
+    std::printf("PSNR %s against a full decode: minimum %.2f dB, mean %.2f dB (%d photos)\n", name.c_str(),
+                values.minimum, values.sum / values.count, values.count);
+  }
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Series {
+  std::vector<double> seconds;
+  std::vector<double> cpuSeconds;
+  double peakMiB = 0;
+  bool ok = true;
+  void Add(const Run& run) {
+    seconds.push_back(run.seconds);
+    cpuSeconds.push_back(run.cpuSeconds);
+    peakMiB = std::max(peakMiB, run.peakMiB);
+    ok = ok && run.ok;
+  }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* temp = std::getenv("TMPDIR");
-  const std::string base = temp && *temp ? temp : "/tmp";
-  const std::string photos = argc > 1 ? argv[1] : base + "/velmor-bench-photos";
-  if (!EnsurePhotos(photos)) {
-    std::fprintf(stderr, "cannot write the photos into %s\n", photos.c_str());
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <photo folder> [rounds]\n", argv[0]);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const int rounds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 3;
+  std::vector<std::string> photos;
+  for (const FolderEntry& entry : ListFolder(folder)) {
+    if (!entry.isFolder && FormatOfFileName(entry.name) == kFormatJpeg) photos.push_back(JoinPath(folder, entry.name));
+  }
+  if (photos.empty()) {
+    std::fprintf(stderr, "no JPEG photos in %s\n", folder.c_str());
     return 1;
   }
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child < 0) return 1;
-  if (child == 0) _exit(RunExport(photos, base + "/velmor-bench-album-" + std::to_string(getpid())));
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+  const std::string work = std::filesystem::temp_directory_path() / ("velmor-bench-" + std::to_string(getpid()));
+  std::printf("%zu photos, %u hardware threads, %d rounds\n", photos.size(), std::thread::hardware_concurrency(),
+              rounds);
+
+  std::map<std::string, Series> series;
+  for (int round = 1; round <= rounds; ++round) {
+    std::filesystem::remove_all(work);
+    const std::map<std::string, Run> runs{
+        {"velmor simple export", InChild([&] { return SimpleExport(folder, work + "/album"); })},
+        {"vips 150 + 450", Sum(Vips(photos, 150, 60, work + "/vips150"), Vips(photos, 450, 70, work + "/vips450"))},
+        {"velmor batch 150", InChild([&] { return ThumbnailBatch(photos, work + "/batch"); })},
+        {"vips 150", Vips(photos, 150, 60, work + "/vips150b")},
+        {"velmor add 1000", InChild([&] { return AddToList(photos); })},
+    };
+    std::printf("round %d:", round);
+    for (const auto& [name, run] : runs) {
+      std::printf("  %s %.2f s (cpu %.2f s)", name.c_str(), run.seconds, run.cpuSeconds);
+      series[name].Add(run);
+    }
+    std::printf("\n");
+  }
+  std::filesystem::remove_all(work);
+
+  if (rounds == 0) {
+    PrintQuality(photos);
+    return 0;
+  }
+  for (const auto& [name, values] : series) {
+    std::printf("%-22s median %6.2f s  cpu %6.2f s  peak memory %6.1f MiB%s\n", name.c_str(), Median(values.seconds),
+                Median(values.cpuSeconds), values.peakMiB, values.ok ? "" : "  (FAILED)");
+  }
+  const auto ratio = [&](const char* velmor, const char* vips) {
+    std::printf("ratio %s / %s: wall %.2f, cpu %.2f\n", velmor, vips,
+                Median(series[velmor].seconds) / Median(series[vips].seconds),
+                Median(series[velmor].cpuSeconds) / Median(series[vips].cpuSeconds));
+  };
+  ratio("velmor simple export", "vips 150 + 450");
+  ratio("velmor batch 150", "vips 150");
+  PrintQuality(photos);
+  bool ok = true;
+  for (const auto& [name, values] : series) ok = ok && values.ok;
+  return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libvips-tools  # vipsthumbnail, the benchmarks' yardstick
   qt6-base-dev qt6-webengine-dev libgl-dev
   qt6-svg-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libtiff-dev libopenjp2-7-dev libgif-dev libimagequant-dev

@@ -154,6 +154,10 @@ class CPrzegladara {
   // supported file), when the pass's naming pattern is refused or its overwrite question is
   // answered Cancel, or when the job was cancelled.
   bool ExportPass(const PictureSource& source, ExportPassValues& pass);
+  // The thumbnail pass and, when `large` is given, the large picture pass, with one decode
+  // per picture for both (PictureBatch::RunPaired); the same files as the two passes one
+  // after the other.
+  bool ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large);
   // Copies a navigation button picture unchanged into destination/images/nav; a picture of
   // an unsupported type, or one that does not load, is passed over.
   static void CopyButtonPicture(const std::string& path, const std::string& destination);

@@ -111,6 +111,23 @@ bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pas
   return !job.Cancelled();
 }
 
+bool CPrzegladara::ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large) {
+  if (!large) return ExportPass(source, thumbnails);
+  if (!SourceAccepted(source)) return false;
+  for (const ExportPassValues* pass : {&thumbnails, large}) {
+    if (pass->naming && !SettleVerdict(ValidateForRename(*pass->naming), prompter_)) return false;
+  }
+  const std::vector<SourcePicture> pictures = ListSourcePictures(source);
+  const PictureBatch first = PictureBatch::Plan(pictures, thumbnails.Recipe(),
+                                                {thumbnails.naming, thumbnails.firstNumber}, thumbnails.targetFolder);
+  const PictureBatch second =
+      PictureBatch::Plan(pictures, large->Recipe(), {large->naming, large->firstNumber}, large->targetFolder);
+  JobControl unwatched;
+  JobControl& job = job_ ? *job_ : unwatched;
+  PictureBatch::RunPaired(first, second, job);
+  return !job.Cancelled();
+}
+
 void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string& destination) {
   const std::string name = FileNameOf(path);
   const std::string extension = ExtensionOf(name);
@@ -129,11 +146,8 @@ bool CPrzegladara::ExportRunPictures(const FolderSettings& folders, ThumbnailSet
   const std::string& destination = folders.destinationFolder;
   const PictureSource source{folders.sourceKind, folders.sourceFolder, &pictures, false};
   ExportPassValues thumbnailPass = RecordPass(thumbnails, JoinPath(destination, "images/thumbnails"));
-  if (!ExportPass(source, thumbnailPass)) return false;
-  if (largeImages.useLargeImages == 1) {
-    ExportPassValues largePass = RecordPass(largeImages, JoinPath(destination, "images/largeimages"));
-    if (!ExportPass(source, largePass)) return false;
-  }
+  ExportPassValues largePass = RecordPass(largeImages, JoinPath(destination, "images/largeimages"));
+  if (!ExportPasses(source, thumbnailPass, largeImages.useLargeImages == 1 ? &largePass : nullptr)) return false;
   if (navigation.navigationKind == NavigationKind::Picture) {
     for (const std::string* button :
          {&navigation.previousImagePath, &navigation.nextImagePath, &navigation.upImagePath}) {

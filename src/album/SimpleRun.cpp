@@ -18,11 +18,8 @@ bool CPrzegladara::GenerateSimpleAlbum(const SimpleSettings& simple, const Pictu
   const JobMark beforeExport = MarkJob();
   const PictureSource source{simple.sourceKind, simple.sourceFolder, &pictures, true};
   ExportPassValues thumbnails = SimpleThumbnailPass(JoinPath(destination, "images/thumbnails"), source.FromFolder());
-  if (!ExportPass(source, thumbnails)) return false;
-  if (large) {
-    ExportPassValues largePictures = SimpleLargePass(JoinPath(destination, "images/largeimages"));
-    if (!ExportPass(source, largePictures)) return false;
-  }
+  ExportPassValues largePictures = SimpleLargePass(JoinPath(destination, "images/largeimages"));
+  if (!ExportPasses(source, thumbnails, large ? &largePictures : nullptr)) return false;
   lastRun.picturesWritten = ItemsWrittenSince(beforeExport);
   if (Cancelled()) return false;
   for (const std::string* button :

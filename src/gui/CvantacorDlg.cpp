@@ -436,20 +436,23 @@ void CvantacorDlg::AddPictures() {
   const std::vector<std::string> paths = services_.files.OpenFiles(
       "Add Pictures",
       ChooserFilter(PictureFilterPairs({kFormatJpeg, kFormatTiff, kFormatPng, kFormatGif, kFormatBmp})));
-  AddFilesOneByOne(paths);
+  AddPictureFiles(paths);
 }
 
-void CvantacorDlg::AddDroppedFiles(const std::vector<std::string>& paths) { AddFilesOneByOne(paths); }
+void CvantacorDlg::AddDroppedFiles(const std::vector<std::string>& paths) { AddPictureFiles(paths); }
 
-void CvantacorDlg::AddFilesOneByOne(const std::vector<std::string>& paths) {
+void CvantacorDlg::AddPictureFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
-  {
+  // The pictures are decoded on worker threads while this window keeps painting; the list
+  // takes the entries, in the order given, at the end.
+  std::vector<PictureEntry> entries;
+  if (paths.size() > 1) {
+    RunJob(this, tr("Adding pictures"), [&](JobControl& job) { entries = PictureList::PrepareEntries(paths, &job); });
+  } else {
     BusyScope busy;
-    for (const std::string& path : paths) {
-      if (workspace_.pictures.AddFile(path)) model_->EntriesAppended();
-      BusyScope::KeepPainting();
-    }
+    entries = PictureList::PrepareEntries(paths);
   }
+  if (workspace_.pictures.AppendEntries(std::move(entries)) > 0) model_->EntriesAppended();
   RefreshPreview();
 }
 

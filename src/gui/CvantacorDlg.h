@@ -89,7 +89,7 @@ class CvantacorDlg : public QMainWindow {
 
   // Picture list.
   void AddPictures();
-  void AddFilesOneByOne(const std::vector<std::string>& paths);
+  void AddPictureFiles(const std::vector<std::string>& paths);
   void DeleteSelected();
   void DeleteAll();
   void SendTop() { MoveSelected(MoveKind::SendTop, false); }

@@ -8,6 +8,20 @@
 
 namespace velmor {
 
+namespace {
+
+// The caller's target speaks of the upright picture; the decoder sees it as stored, which
+// for orientations 5 to 8 is a quarter turn away: both sizes are swapped on the way.
+TargetSize StoredTarget(const TargetSize& target, int orientation) {
+  if (!target || orientation < 5 || orientation > 8) return target;
+  return [&target](PictureSize stored) {
+    const PictureSize upright = target({stored.height, stored.width});
+    return PictureSize{upright.height, upright.width};
+  };
+}
+
+}  // namespace
+
 bool CxImage::SizeAllowed(uint64_t width, uint64_t height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
@@ -40,15 +54,16 @@ void CxImage::Destroy() {
   pixels_ = {};
   alpha_ = {};
   palette_ = {};
+  sourceSize_ = {};
 }
 
-bool CxImage::Load(const std::string& path, int format) {
+bool CxImage::Load(const std::string& path, int format, const TargetSize& target) {
   std::vector<uint8_t> bytes;
   if (!ReadFileBytes(path, bytes)) {
     Destroy();
     return false;
   }
-  return Decode(bytes.data(), bytes.size(), format);
+  return Decode(bytes.data(), bytes.size(), format, target);
 }
 
 bool CxImage::Save(const std::string& path, int format) const {
@@ -58,13 +73,18 @@ bool CxImage::Save(const std::string& path, int format) const {
   return WriteFileAtomically(path, bytes, error);
 }
 
-bool CxImage::Decode(const uint8_t* data, size_t size, int format) {
+bool CxImage::Decode(const uint8_t* data, size_t size, int format, const TargetSize& target) {
   CxImage decoded;
-  if (data == nullptr || size == 0 || !DecodeFormat(data, size, format, decoded) || !decoded.IsValid()) {
+  PictureSize full;
+  const bool hasData = data != nullptr && size > 0;
+  const int orientation = hasData && AutoOrient() ? ReadOrientation(data, size, format) : 1;
+  if (!hasData || !DecodeFormatFor(data, size, format, StoredTarget(target, orientation), decoded, full) ||
+      !decoded.IsValid()) {
     Destroy();
     return false;
   }
-  if (AutoOrient()) TurnUpright(decoded, ReadOrientation(data, size, format));
+  if (full != PictureSize{decoded.width_, decoded.height_}) decoded.sourceSize_ = full;
+  TurnUpright(decoded, orientation);  // turns the source size along
   decoded.jpegQuality_ = jpegQuality_;
   *this = std::move(decoded);
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,16 @@ struct PixelColor {
   bool operator==(const PixelColor&) const = default;
 };
 
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PictureSize&) const = default;
+};
+
+// The size a caller will resample a picture of the given full size to. Given to Load, it lets
+// a JPEG be decoded at a reduced scale that still leaves enough pixels for that size.
+using TargetSize = std::function<PictureSize(PictureSize full)>;
+
 // How Draw stretches a picture into a box of the target.
 enum class StretchMode {
   Nearest,    // each target pixel takes the nearest source pixel ("colour on colour")
@@ -64,10 +75,13 @@ class CxImage {
   // Reading and writing by format code. Load fails (false, empty picture) on a missing file,
   // an unknown code, malformed or truncated data or a size over the budget. Save writes
   // through a temporary file renamed over the target, so a failed save leaves no half file.
-  // A JPEG or TIFF carrying an orientation tag is turned upright on reading (AutoOrient).
-  bool Load(const std::string& path, int format);
+  // With a target size a JPEG may be decoded at 1/2, 1/4 or 1/8 of its size (see
+  // JpegScaleFor); other formats decode at full size.
+  // A JPEG or TIFF carrying an orientation tag is turned upright on reading (AutoOrient);
+  // the target then speaks of the upright picture, as does GetSourceSize.
+  bool Load(const std::string& path, int format, const TargetSize& target = {});
   bool Save(const std::string& path, int format) const;
-  bool Decode(const uint8_t* data, size_t size, int format);
+  bool Decode(const uint8_t* data, size_t size, int format, const TargetSize& target = {});
   bool Encode(std::vector<uint8_t>& out, int format) const;
   void SetJpegQuality(int quality);  // 0 to 100, for the next JPEG save
   int GetJpegQuality() const { return jpegQuality_; }
@@ -79,6 +93,10 @@ class CxImage {
 
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
+  // The size of the picture the file holds, from which every output size is computed. It
+  // differs from GetWidth x GetHeight only after a reduced Load; Rotate turns it along and
+  // any other change of size makes it the picture's own size again.
+  PictureSize GetSourceSize() const { return sourceSize_.width > 0 ? sourceSize_ : PictureSize{width_, height_}; }
   bool IsPalette() const { return !palette_.empty(); }
 
   // method 0: area average when a colour picture shrinks in both directions, bilinear
@@ -139,6 +157,7 @@ class CxImage {
   std::vector<uint8_t> pixels_;
   std::vector<uint8_t> alpha_;
   std::vector<PixelColor> palette_;
+  PictureSize sourceSize_;  // set only while the pixels are a reduced decode
   int jpegQuality_ = 90;
 };
 

@@ -61,6 +61,7 @@ bool CxImage::Resample(int width, int height, int method) {
   if (AlphaIsValid()) alpha_ = ResamplePlane(resample, alpha_, 1, width_, height_, width, height);
   width_ = width;
   height_ = height;
+  sourceSize_ = {};
   return true;
 }
 
@@ -70,7 +71,10 @@ bool CxImage::Rotate(float angle) {
   if (turns == 0) return true;
   pixels_ = TurnPlane(pixels_, IsPalette() ? 1 : 3, width_, height_, turns);
   if (AlphaIsValid()) alpha_ = TurnPlane(alpha_, 1, width_, height_, turns);
-  if (turns != 2) std::swap(width_, height_);
+  if (turns != 2) {
+    std::swap(width_, height_);
+    std::swap(sourceSize_.width, sourceSize_.height);
+  }
   return true;
 }
 

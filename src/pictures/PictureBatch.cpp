@@ -1,7 +1,11 @@
 #include "pictures/PictureBatch.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/FileSet.h"
 #include "core/JobControl.h"
+#include "core/OrderedWorkers.h"
 #include "core/PathText.h"
 #include "pictures/PictureList.h"
 #include "pictures/ThumbnailMaker.h"
@@ -53,15 +57,24 @@ PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const Pictur
   return batch;
 }
 
+TargetSize PictureBatch::Target() const { return ResizeTargetOf(recipe_.resizeMode, recipe_.width, recipe_.height); }
+
 std::string PictureBatch::MakeItem(size_t item) const {
   const PlannedPicture& planned = items_[item];
   if (!planned.refusal.empty()) return planned.refusal;
   const SourcePicture& source = planned.source;
   CxImage image;
-  if (!image.Load(source.path, source.format)) return kUnreadablePictureReason;
+  if (!image.Load(source.path, source.format, Target())) return kUnreadablePictureReason;
+  return MakeItemFrom(std::move(image), item);
+}
+
+std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
+  const PlannedPicture& planned = items_[item];
+  if (!planned.refusal.empty()) return planned.refusal;
+  const SourcePicture& source = planned.source;
   if (!ResizeToFit(image, recipe_.resizeMode, recipe_.width, recipe_.height)) {
-    const PictureSize size =
-        ResizeTarget(image.GetWidth(), image.GetHeight(), recipe_.resizeMode, recipe_.width, recipe_.height);
+    const PictureSize full = image.GetSourceSize();
+    const PictureSize size = ResizeTarget(full.width, full.height, recipe_.resizeMode, recipe_.width, recipe_.height);
     return kUnmakableSizeReason + std::to_string(size.width) + " x " + std::to_string(size.height);
   }
   if (source.adjustments) ApplyAdjustments(image, *source.adjustments);
@@ -72,20 +85,71 @@ std::string PictureBatch::MakeItem(size_t item) const {
   return {};
 }
 
-int PictureBatch::Run(JobControl& job) const {
-  job.AddWork(static_cast<int>(items_.size()));
+bool PictureBatch::Report(JobControl& job, size_t item, const std::string& failure) const {
+  const std::string& name = items_[item].source.path;
+  job.Started(name);
+  if (!failure.empty()) job.Fail(name, failure);
+  job.Finished(name);
+  return failure.empty();
+}
+
+int PictureBatch::Run(JobControl& job, int workers) const {
+  const int count = static_cast<int>(items_.size());
+  job.AddWork(count);
+  // Items are taken in ascending order, so the items made before a cancel are the first ones.
+  std::vector<char> made(items_.size(), 0);
+  std::vector<std::string> failures(items_.size());
   int written = 0;
-  for (size_t i = 0; i < items_.size() && !job.Cancelled(); ++i) {
-    const std::string& name = items_[i].source.path;
-    job.Started(name);
-    const std::string failure = MakeItem(i);
-    if (failure.empty()) {
-      ++written;
-    } else {
-      job.Fail(name, failure);
-    }
-    job.Finished(name);
-  }
+  RunOrdered(
+      count, workers,
+      [&](int item, int) {
+        if (job.Cancelled()) return;
+        failures[item] = MakeItem(item);
+        made[item] = 1;
+      },
+      [&](int item) {
+        if (made[item]) written += Report(job, item, failures[item]) ? 1 : 0;
+      });
+  return written;
+}
+
+int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job, int workers) {
+  const size_t count = std::min(first.items_.size(), second.items_.size());
+  job.AddWork(static_cast<int>(2 * count));
+  const TargetSize firstTarget = first.Target();
+  const TargetSize secondTarget = second.Target();
+  const TargetSize both = [&](PictureSize full) {
+    const PictureSize a = firstTarget(full), b = secondTarget(full);
+    return PictureSize{std::max(a.width, b.width), std::max(a.height, b.height)};
+  };
+  std::vector<char> made(count, 0);
+  std::vector<std::pair<std::string, std::string>> failures(count);
+  int written = 0;
+  RunOrdered(
+      static_cast<int>(count), workers,
+      [&](int item, int) {
+        if (job.Cancelled()) return;
+        made[item] = 1;
+        const SourcePicture& source = first.items_[item].source;
+        CxImage image;
+        if (!image.Load(source.path, source.format, both)) {
+          failures[item] = {kUnreadablePictureReason, kUnreadablePictureReason};
+          return;
+        }
+        const bool reduced = image.GetSourceSize() != PictureSize{image.GetWidth(), image.GetHeight()};
+        if (reduced) {
+          failures[item].first = first.MakeItemFrom(image, item);
+          failures[item].second = second.MakeItemFrom(std::move(image), item);
+        } else {
+          failures[item].first = first.MakeItemFrom(std::move(image), item);
+          failures[item].second = second.MakeItem(item);
+        }
+      },
+      [&](int item) {
+        if (!made[item]) return;
+        written += first.Report(job, item, failures[item].first) ? 1 : 0;
+        written += second.Report(job, item, failures[item].second) ? 1 : 0;
+      });
   return written;
 }
 

@@ -66,17 +66,31 @@ class PictureBatch {
 
   const std::vector<PlannedPicture>& Items() const { return items_; }
 
-  // Load, ResizeToFit, the adjustments (pictures of the list), DrawBorder, SaveAs, each item
-  // with a picture object of its own. Empty when the file was written, else why not: its
-  // refusal, or the step that failed (a size over the pixel budget fails the resize).
+  // Load (a JPEG reduced as far as the recipe's size allows), ResizeToFit, the adjustments
+  // (pictures of the list), DrawBorder, SaveAs, each item with a picture object of its own.
+  // Empty when the file was written, else why not: its refusal, or the step that failed (a
+  // size over the pixel budget fails the resize).
   std::string MakeItem(size_t item) const;
 
-  // Makes every item in order: the items are added to the job's work, each is reported as
-  // started and finished and, when it failed, as a failure under its source path. Stops
-  // before the next item once the job is cancelled. Returns the number of files written.
-  int Run(JobControl& job) const;
+  // Makes every item on `workers` threads (0: one per hardware thread): the items are added
+  // to the job's work and, in item order whichever finishes first, each is reported as
+  // started and finished and, when it failed, as a failure under its source path. No item
+  // starts once the job is cancelled. Returns the number of files written.
+  int Run(JobControl& job, int workers = 0) const;
+  // Makes two batches planned over the same pictures (an album's thumbnails and its large
+  // pictures) with one decode per picture, reduced for the larger of the two sizes, on
+  // `workers` threads; each picture's item of `first` is reported before its item of
+  // `second`. When the decode cannot be reduced, `second` loads the picture again, so that a
+  // worker never holds two full-size pictures. Returns the number of files written.
+  static int RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job, int workers = 0);
 
  private:
+  // Steps after the load, on `image` decoded for this batch's size or larger.
+  std::string MakeItemFrom(CxImage image, size_t item) const;
+  TargetSize Target() const;
+  // Reports a made item to the job; true when its file was written.
+  bool Report(JobControl& job, size_t item, const std::string& failure) const;
+
   PictureRecipe recipe_;
   std::string folder_;
   std::vector<PlannedPicture> items_;

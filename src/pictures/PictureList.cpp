@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
+#include "core/OrderedWorkers.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 
@@ -31,40 +33,73 @@ const PictureEntry* PictureList::Current() const {
 }
 
 std::optional<std::string> PictureList::LoadPictures(PictureEntry& entry) {
+  // The list keeps only reduced copies, so a JPEG is decoded no larger than they need.
+  const TargetSize previewSize = [](PictureSize full) {
+    const FittedBox box = FitIntoBox(full.width, full.height, 0, 0, kPreviewImageWidth, kPreviewImageHeight);
+    return PictureSize{box.width, box.height};
+  };
   CxImage picture;
   const ImageFormat format = FormatOfFileName(entry.picturePath);
-  if (format == kFormatUnknown || !picture.Load(entry.picturePath, format)) {
+  if (format == kFormatUnknown || !picture.Load(entry.picturePath, format, previewSize)) {
     entry.thumbnail = MakeListThumbnail(CxImage(), 0, 0);
     entry.previewImage.Destroy();
     return std::nullopt;
   }
-  const int width = picture.GetWidth();
-  const int height = picture.GetHeight();
-  // The full-size picture is not needed any more: it is reduced in place for the preview,
-  // and the row icon is drawn from that copy at the place the full size gives it.
+  const int width = picture.GetSourceSize().width;
+  const int height = picture.GetSourceSize().height;
+  // The decoded picture is not needed any more: it is reduced in place for the preview, and
+  // the row icon is drawn from that copy at the place the full size gives it.
   FitForPreview(picture, kPreviewImageWidth, kPreviewImageHeight);
   entry.thumbnail = MakeListThumbnail(picture, width, height);
   entry.previewImage = std::move(picture);
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
-bool PictureList::AddFile(const std::string& path) {
+std::optional<PictureEntry> PictureList::EntryOfFile(const std::string& path) {
   PictureEntry entry;
   entry.picturePath = path;
   entry.pictureName = path;
   SplitPath(path, entry.pictureFolder, entry.pictureName);
   std::optional<std::string> sizeText = LoadPictures(entry);
-  if (!sizeText) return false;
+  if (!sizeText) return std::nullopt;
   entry.sizeText = std::move(*sizeText);
-  entry.pictureId = nextPictureId++;
-  entries.push_back(std::move(entry));
-  return true;
+  return entry;
 }
 
-int PictureList::AddFiles(const std::vector<std::string>& paths) {
-  int added = 0;
-  for (const std::string& path : paths) added += AddFile(path) ? 1 : 0;
-  return added;
+bool PictureList::AddFile(const std::string& path) { return AddFiles({path}, nullptr, 1) == 1; }
+
+int PictureList::AddFiles(const std::vector<std::string>& paths, JobControl* job, int workers) {
+  return AppendEntries(PrepareEntries(paths, job, workers));
+}
+
+std::vector<PictureEntry> PictureList::PrepareEntries(const std::vector<std::string>& paths, JobControl* job,
+                                                      int workers) {
+  const int count = static_cast<int>(paths.size());
+  std::vector<std::optional<PictureEntry>> made(paths.size());
+  if (job) job->AddWork(count);
+  RunOrdered(
+      count, workers,
+      [&](int index, int) {
+        if (!job || !job->Cancelled()) made[index] = EntryOfFile(paths[index]);
+      },
+      [&](int index) {
+        if (!job) return;
+        job->Started(paths[index]);
+        job->Finished(paths[index]);
+      });
+  std::vector<PictureEntry> prepared;
+  for (std::optional<PictureEntry>& entry : made) {
+    if (entry) prepared.push_back(std::move(*entry));
+  }
+  return prepared;
+}
+
+int PictureList::AppendEntries(std::vector<PictureEntry> prepared) {
+  for (PictureEntry& entry : prepared) {
+    entry.pictureId = nextPictureId++;
+    entries.push_back(std::move(entry));
+  }
+  return static_cast<int>(prepared.size());
 }
 
 int PictureList::RemoveRows(const std::vector<int>& rows) {
@@ -170,10 +205,9 @@ void PictureList::RebuildPictureList(Prompter& prompter) {
   std::erase_if(entries, [](const PictureEntry& entry) { return !PathExists(entry.picturePath); });
   if (entries.size() != before) prompter.tell(kBrokenLinksMessage, "Velmor", PromptIcon::Warning);
   nextPictureId = 0;
-  for (PictureEntry& entry : entries) {
-    entry.pictureId = nextPictureId++;
-    LoadPictures(entry);
-  }
+  for (PictureEntry& entry : entries) entry.pictureId = nextPictureId++;
+  RunOrdered(
+      Count(), 0, [this](int index, int) { LoadPictures(entries[index]); }, [](int) {});
 }
 
 }  // namespace velmor

@@ -9,6 +9,7 @@
 
 namespace velmor {
 
+class JobControl;
 class Prompter;
 
 // One picture of the list: where its file is, what the user changed about it, and the two
@@ -51,7 +52,17 @@ class PictureList {
   // skipped (false). The file is decoded once; its id is the next free one.
   bool AddFile(const std::string& path);
   // Adds files in the given order; returns how many were added (they are the last entries).
-  int AddFiles(const std::vector<std::string>& paths);
+  // See PrepareEntries for `job` and `workers`.
+  int AddFiles(const std::vector<std::string>& paths, JobControl* job = nullptr, int workers = 0);
+  // The entries that adding `paths` makes, in the order given, without ids; the files that
+  // cannot be added are left out. Touches no list, so it may run on any thread while the
+  // list is read. The files are decoded reduced on `workers` threads (0: one per hardware
+  // thread); `job`, when given, hears of every file in the given order and stops the work
+  // between files (the entries prepared so far are returned).
+  static std::vector<PictureEntry> PrepareEntries(const std::vector<std::string>& paths, JobControl* job = nullptr,
+                                                  int workers = 0);
+  // Appends prepared entries, giving each the next free id; returns how many.
+  int AppendEntries(std::vector<PictureEntry> prepared);
 
   // Removes the given rows (any order, duplicates and invalid rows ignored). When rows
   // remain, the last removed position (moved back inside the list) becomes current and is
@@ -90,6 +101,8 @@ class PictureList {
   int32_t nextPictureId = 0;
 
  private:
+  // The entry of one file, or nothing when it cannot be added.
+  static std::optional<PictureEntry> EntryOfFile(const std::string& path);
   // Fills the preview copy and the row icon of `entry` from its file, decoding it once.
   // Returns the picture's size text, or nothing when the file cannot be read (the preview
   // copy is then empty and the row icon bare).

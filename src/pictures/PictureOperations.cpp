@@ -81,7 +81,8 @@ void DrawFitted(CxImage& target, const CxImage& picture, int x, int y, int width
 
 void FitForPreview(CxImage& image, int width, int height) {
   if (!image.IsValid()) return;
-  const FittedBox box = FitIntoBox(image.GetWidth(), image.GetHeight(), 0, 0, width, height);
+  const PictureSize source = image.GetSourceSize();
+  const FittedBox box = FitIntoBox(source.width, source.height, 0, 0, width, height);
   // A sliver of a picture keeps at least one pixel across instead of failing to resample.
   image.Resample(std::max(box.width, 1), std::max(box.height, 1), 1);
 }

@@ -46,7 +46,7 @@ FittedBox FitIntoBox(int pictureWidth, int pictureHeight, int boxX, int boxY, in
 void DrawFitted(CxImage& target, const CxImage& picture, int x, int y, int width, int height);
 
 // Resamples `image` in place (nearest pixel) to fit `width` x `height` with the arithmetic of
-// FitIntoBox; never enlarges. An empty picture stays empty.
+// FitIntoBox applied to its source size; never enlarges. An empty picture stays empty.
 void FitForPreview(CxImage& image, int width, int height);
 
 // The size of the picture list's row icons and the reduced copy kept for the preview.

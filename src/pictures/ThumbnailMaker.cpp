@@ -46,9 +46,14 @@ PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, i
 
 bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height) {
   if (!image.IsValid()) return true;
-  const PictureSize size = ResizeTarget(image.GetWidth(), image.GetHeight(), mode, width, height);
+  const PictureSize source = image.GetSourceSize();
+  const PictureSize size = ResizeTarget(source.width, source.height, mode, width, height);
   // A sliver of a picture keeps at least one pixel across instead of failing to resample.
   return image.Resample(std::max(size.width, 1), std::max(size.height, 1), 0);
+}
+
+TargetSize ResizeTargetOf(ResizeMode mode, int width, int height) {
+  return [=](PictureSize full) { return ResizeTarget(full.width, full.height, mode, width, height); };
 }
 
 PixelColor PixelColorOf(uint32_t colour) {

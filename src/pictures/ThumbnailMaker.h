@@ -16,12 +16,6 @@ inline constexpr const char* kChooseFolderMessage = "Choose Destination Folder a
 inline constexpr const char* kEmptyListMessage = "Picture list is empty!";
 inline constexpr const char* kChooseFolderTitle = "Choose destination Folder";
 
-struct PictureSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const PictureSize&) const = default;
-};
-
 // The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: Stretch to
 // `width` x `height`; FixWidth; FixHeight; FixProportional scales both sides by width / w
 // when `width` < `height`, else by height / h. Ratios and scales are single precision, results
@@ -29,9 +23,13 @@ struct PictureSize {
 // the size.
 PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height);
 
-// Resamples `image` in place (method 0) to ResizeTarget; an empty picture stays empty. False,
-// leaving the picture as it was, when it cannot be made at that size (over the pixel budget).
+// Resamples `image` in place (method 0) to the ResizeTarget of its source size, so that a
+// picture loaded reduced comes out as large as the full one would; an empty picture stays
+// empty. False, leaving the picture as it was, when it cannot be made at that size (over the
+// pixel budget).
 bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height);
+// What ResizeToFit will make of a picture, for loading it reduced.
+TargetSize ResizeTargetOf(ResizeMode mode, int width, int height);
 
 // When `on`, paints a frame `width` pixels wide in `colour` (0x00BBGGRR) inside the edges
 // of `image`; the size does not change.

@@ -4,6 +4,7 @@
 
 #include "PictureFixtures.h"
 #include "TempDir.h"
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
 #include "core/PathText.h"
@@ -55,7 +56,8 @@ TEST_F(PictureBatchTest, ACancelledBatchLeavesWholeFilesAndSaysHowFarItGot) {
     if (progress.done == 2) watched->Cancel();
   });
   watched = &job;
-  EXPECT_EQ(batch.Run(job), 2);
+  // One worker, so that no later picture is under way when the cancel comes.
+  EXPECT_EQ(batch.Run(job, 1), 2);
   EXPECT_EQ(job.Progress().done, 2);
   EXPECT_EQ(job.Progress().total, 4);
   EXPECT_TRUE(job.Failures().empty());
@@ -65,6 +67,87 @@ TEST_F(PictureBatchTest, ACancelledBatchLeavesWholeFilesAndSaysHowFarItGot) {
     CxImage made;
     EXPECT_TRUE(made.Load(target.file(name), kFormatPng)) << name;
   }
+}
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  ReadFileBytes(path, bytes);
+  return bytes;
+}
+
+TEST_F(PictureBatchTest, WorkersWriteTheFilesOfOneWorkerByteForByte) {
+  // JPEGs large enough to be decoded reduced, among the PNGs.
+  for (const char* name : {"e.jpg", "f.jpg", "g.jpg"}) {
+    const std::string path = test::WritePicture(source, name, 900, 600, {20, 140, 90});
+    sources.push_back({path, StripExtension(name), "jpg", kFormatJpeg, nullptr, static_cast<int>(sources.size())});
+  }
+  recipe.pictureType = "jpg";
+  recipe.jpegQuality = 70;
+  recipe.border = true;
+  test::TempDir alone;
+  JobControl job;
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, alone.path()).Run(job, 1), 7);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job, 4), 7);
+  ASSERT_EQ(Written().size(), 7u);
+  for (const std::string& name : Written()) EXPECT_EQ(Bytes(target.file(name)), Bytes(alone.file(name))) << name;
+}
+
+TEST_F(PictureBatchTest, AFailingPictureAmongWorkersIsReportedInItsPlace) {
+  source.write("c.png", "not a picture");
+  std::vector<std::string> finished;
+  JobControl job([&](const JobProgress& progress) {
+    if (finished.size() < static_cast<size_t>(progress.done)) finished.push_back(progress.item);
+  });
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job, 3), 3);
+  // The failed picture keeps its number: d is still d3.
+  EXPECT_EQ(Written(), (std::vector<std::string>{"a0.png", "b1.png", "d3.png"}));
+  EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{sources[2].path, kUnreadablePictureReason}}));
+  std::vector<std::string> paths;
+  for (const SourcePicture& picture : sources) paths.push_back(picture.path);
+  EXPECT_EQ(finished, paths);
+}
+
+// (name, width x height) of every file of a folder.
+std::vector<std::pair<std::string, std::string>> Sizes(const std::string& folder) {
+  std::vector<std::pair<std::string, std::string>> sizes;
+  for (const FolderEntry& entry : ListFolder(folder)) {
+    CxImage made;
+    made.Load(JoinPath(folder, entry.name), FormatOfFileName(entry.name));
+    sizes.emplace_back(entry.name, std::to_string(made.GetWidth()) + "x" + std::to_string(made.GetHeight()));
+  }
+  return sizes;
+}
+
+TEST_F(PictureBatchTest, PairedBatchesDecodeOnceAndWriteTheFilesOfTwoRuns) {
+  const std::string photo = test::WritePicture(source, "e.jpg", 900, 600, {20, 140, 90});
+  sources.push_back({photo, "e", "jpg", kFormatJpeg, nullptr, 4});
+  source.write("c.png", "not a picture");
+  PictureRecipe large;
+  large.width = large.height = 60;
+  large.resizeMode = ResizeMode::FixProportional;
+  large.border = true;
+  test::TempDir largeFolder, apartSmall, apartLarge;
+  JobControl apart;
+  PictureBatch::Plan(sources, recipe, {nullptr, 0}, apartSmall.path()).Run(apart, 1);
+  PictureBatch::Plan(sources, large, {nullptr, 1}, apartLarge.path()).Run(apart, 1);
+
+  std::vector<std::string> finished;
+  JobControl job([&](const JobProgress& progress) {
+    if (finished.size() < static_cast<size_t>(progress.done)) finished.push_back(FileNameOf(progress.item));
+  });
+  const PictureBatch first = PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path());
+  const PictureBatch second = PictureBatch::Plan(sources, large, {nullptr, 1}, largeFolder.path());
+  EXPECT_EQ(PictureBatch::RunPaired(first, second, job, 3), 8);
+  EXPECT_EQ(Sizes(target.path()), Sizes(apartSmall.path()));
+  EXPECT_EQ(Sizes(largeFolder.path()), Sizes(apartLarge.path()));
+  // The larger size decides the decode, so the large pictures are those of a run of their own.
+  for (const FolderEntry& entry : ListFolder(largeFolder.path())) {
+    EXPECT_EQ(Bytes(largeFolder.file(entry.name)), Bytes(apartLarge.file(entry.name))) << entry.name;
+  }
+  EXPECT_EQ(finished, (std::vector<std::string>{"a.png", "a.png", "b.png", "b.png", "c.png", "c.png", "d.png", "d.png",
+                                                "e.jpg", "e.jpg"}));
+  EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{sources[2].path, kUnreadablePictureReason},
+                                                      {sources[2].path, kUnreadablePictureReason}}));
 }
 
 // A file of the batch may never be one of its own pictures, however the destination is

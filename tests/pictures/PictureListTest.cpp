@@ -4,7 +4,10 @@
 
 #include "PictureFixtures.h"
 #include "TempDir.h"
+#include "core/JobControl.h"
 #include "core/RecordingPrompter.h"
+
+#include <mutex>
 
 namespace velmor {
 namespace {
@@ -194,6 +197,38 @@ TEST_F(PictureListFileTest, PreviewCopiesFitTheirBoxByOneSide) {
     EXPECT_EQ(list.entries.back().previewImage.GetWidth(), c.previewWidth);
     EXPECT_EQ(list.entries.back().previewImage.GetHeight(), c.previewHeight);
   }
+}
+
+TEST_F(PictureListFileTest, ReducedDecodeKeepsTheFileSizeAndTheCopySizes) {
+  // Decoded at half size (500 x 307), whose ratio would give a copy one pixel higher.
+  ASSERT_TRUE(list.AddFile(test::WritePicture(dir, "big.jpg", 1000, 613)));
+  const PictureEntry& entry = list.entries[0];
+  EXPECT_EQ(entry.sizeText, "1000x613");
+  EXPECT_EQ(entry.previewImage.GetWidth(), 230);
+  EXPECT_EQ(entry.previewImage.GetHeight(), 140);
+}
+
+TEST_F(PictureListFileTest, ParallelAddsKeepTheGivenOrder) {
+  // The first picture takes longest to decode, so the later ones are done before it.
+  const std::vector<std::string> paths{
+      test::WritePicture(dir, "big.jpg", 2400, 1800), test::WritePicture(dir, "a.png", 4, 3),
+      dir.write("broken.png", "not a picture"),       test::WritePicture(dir, "b.bmp", 5, 3),
+      test::WritePicture(dir, "c.png", 6, 3),         test::WritePicture(dir, "d.png", 7, 3),
+  };
+  std::mutex mutex;
+  int done = 0;
+  std::vector<std::string> finished;
+  JobControl job([&](const JobProgress& progress) {
+    std::lock_guard lock(mutex);
+    EXPECT_GE(progress.done, done);
+    if (progress.done > done) finished.push_back(progress.item);
+    done = progress.done;
+  });
+  EXPECT_EQ(list.AddFiles(paths, &job, 4), 5);
+  EXPECT_EQ(Letters(list), "big.jpga.pngb.bmpc.pngd.png");
+  for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.entries[i].pictureId, i);
+  EXPECT_EQ(finished, paths);
+  EXPECT_EQ(list.entries[0].sizeText, "2400x1800");
 }
 
 TEST_F(PictureListFileTest, RowIconShowsThePictureInsideTheFrame) {

@@ -105,6 +105,28 @@ TEST(ResizeToFitTest, ResamplesToTheTargetSize) {
   EXPECT_FALSE(empty.IsValid());
 }
 
+// Pictures large enough to be decoded reduced come out exactly as large as from the full decode.
+TEST(ResizeToFitTest, ReducedDecodeGivesTheSizesOfTheFullPicture) {
+  test::TempDir dir;
+  const struct {
+    int width, height, mode, boxWidth, boxHeight, decodedWidth, newWidth, newHeight;
+  } cases[] = {
+      {3000, 2000, 3, 450, 450, 1500, 674, 449}, {3000, 2000, 3, 150, 150, 375, 225, 150},
+      {400, 300, 1, 100, 100, 200, 100, 74},     {400, 300, 2, 100, 100, 200, 133, 100},
+      {400, 300, 3, 100, 200, 200, 100, 75},     {400, 300, 0, 33, 44, 100, 33, 44},
+  };
+  for (const auto& c : cases) {
+    const std::string path = test::WritePicture(dir, "p.jpg", c.width, c.height);
+    CxImage image;
+    ASSERT_TRUE(
+        image.Load(path, kFormatJpeg, ResizeTargetOf(static_cast<ResizeMode>(c.mode), c.boxWidth, c.boxHeight)));
+    EXPECT_EQ(image.GetWidth(), c.decodedWidth);
+    ResizeToFit(image, static_cast<ResizeMode>(c.mode), c.boxWidth, c.boxHeight);
+    EXPECT_EQ((PictureSize{image.GetWidth(), image.GetHeight()}), (PictureSize{c.newWidth, c.newHeight}))
+        << c.width << "x" << c.height << " mode " << c.mode;
+  }
+}
+
 TEST(DrawBorderTest, PaintsAFrameInsideThePicture) {
   const PixelColor blue{0, 0, 255};
   CxImage image = SolidPicture(20, 10);

@@ -72,8 +72,15 @@ void CmykRowToRgb(const uint8_t* cmyk, size_t width, bool inverted, uint8_t* rgb
   }
 }
 
+bool ReadHeader(jpeg_decompress_struct& codec, ErrorHandler& handler, const uint8_t* data, size_t size) {
+  if (setjmp(handler.jump)) return false;
+  jpeg_create_decompress(&codec);
+  jpeg_mem_src(&codec, data, static_cast<unsigned long>(size));
+  return jpeg_read_header(&codec, TRUE) == JPEG_HEADER_OK;
+}
+
 bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progress_mgr& progress, const uint8_t* data,
-              size_t size, CxImage& image, std::vector<uint8_t>& cmykRows) {
+              size_t size, int scaleDenominator, CxImage& image, std::vector<uint8_t>& cmykRows) {
   if (setjmp(handler.jump)) return false;
   jpeg_create_decompress(&codec);
   codec.progress = &progress;
@@ -82,6 +89,8 @@ bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progres
   if (!CxImage::SizeAllowed(codec.image_width, codec.image_height) || !FileCanHoldBlocks(codec, size)) return false;
   const bool cmyk = codec.jpeg_color_space == JCS_CMYK || codec.jpeg_color_space == JCS_YCCK;
   codec.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  codec.scale_num = 1;
+  codec.scale_denom = static_cast<unsigned int>(scaleDenominator);
   // The output size is settled here, between the header and the start of decompression.
   jpeg_start_decompress(&codec);
   if (codec.output_components != (cmyk ? 4 : 3)) return false;
@@ -142,7 +151,8 @@ bool WriteJpeg(jpeg_compress_struct& codec, ErrorHandler& handler, const CxImage
 
 }  // namespace
 
-bool DecodeJpeg(const uint8_t* data, size_t size, CxImage& image) {
+bool DecodeJpegScaled(const uint8_t* data, size_t size, CxImage& image, int scaleDenominator) {
+  if (scaleDenominator != 1 && scaleDenominator != 2 && scaleDenominator != 4 && scaleDenominator != 8) return false;
   jpeg_decompress_struct codec;
   std::memset(&codec, 0, sizeof codec);
   ErrorHandler handler;
@@ -150,10 +160,35 @@ bool DecodeJpeg(const uint8_t* data, size_t size, CxImage& image) {
   jpeg_progress_mgr progress{};
   progress.progress_monitor = LimitScans;
   std::vector<uint8_t> cmykRows;
-  bool ok = ReadJpeg(codec, handler, progress, data, size, image, cmykRows);
+  bool ok = ReadJpeg(codec, handler, progress, data, size, scaleDenominator, image, cmykRows);
   jpeg_destroy_decompress(&codec);
   if (!ok) image.Destroy();
   return ok;
+}
+
+bool ReadJpegSize(const uint8_t* data, size_t size, PictureSize& full) {
+  jpeg_decompress_struct codec;
+  std::memset(&codec, 0, sizeof codec);
+  ErrorHandler handler;
+  InstallErrorHandler(reinterpret_cast<j_common_ptr>(&codec), handler);
+  const bool ok = ReadHeader(codec, handler, data, size);
+  if (ok) full = {static_cast<int>(codec.image_width), static_cast<int>(codec.image_height)};
+  jpeg_destroy_decompress(&codec);
+  return ok;
+}
+
+int JpegScaleFor(PictureSize full, PictureSize target) {
+  for (int denominator : {8, 4, 2}) {
+    // libjpeg rounds the reduced size up.
+    const int64_t width = (int64_t{full.width} + denominator - 1) / denominator;
+    const int64_t height = (int64_t{full.height} + denominator - 1) / denominator;
+    // A side of no pixels is resampled to one.
+    if (width >= kJpegScaleMargin * std::max(target.width, 1) &&
+        height >= kJpegScaleMargin * std::max(target.height, 1)) {
+      return denominator;
+    }
+  }
+  return 1;
 }
 
 bool EncodeJpeg(const CxImage& image, int quality, std::vector<uint8_t>& out) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace velmor {
@@ -62,6 +63,10 @@ ApiPtr CreatePlayer() {
 
 bool DecodeWmf(const uint8_t* data, size_t size, CxImage& image) {
   if (IsEnhancedMetafile(data, size) || !HeaderIsPlausible(data, size)) return false;
+  // libwmf and the gd and font code below it keep state of their own beyond the player, so
+  // pictures decoded on several threads take turns here.
+  static std::mutex oneAtATime;
+  std::lock_guard lock(oneAtATime);
   // The library reads from a writable buffer; it must outlive the player.
   std::vector<unsigned char> bytes(data, data + size);
   ApiPtr player = CreatePlayer();
