@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, UprightPhotosSettingSwitchesTheKitAndIsKept) {
   for (bool on : {false, true}) {
     if (upright->isChecked() != on) upright->trigger();
     EXPECT_EQ(AutoOrient(), on);
-    CvantacorDlg next(services);
+    CvantacorDlg next(services, *workspace);
     EXPECT_EQ(next.Action("autoOrient")->isChecked(), on);
   }
 }
