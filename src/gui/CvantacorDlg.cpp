@@ -448,6 +448,9 @@ void CvantacorDlg::AddPictureFiles(const std::vector<std::string>& paths) {
   std::vector<PictureEntry> entries;
   if (paths.size() > 1) {
     RunJob(this, tr("Adding pictures"), [&](JobControl& job) { entries = PictureList::PrepareEntries(paths, &job); });
+    // The keys go to this window again, as before the progress window took them.
+    activateWindow();
+    BusyScope::KeepPainting();
   } else {
     BusyScope busy;
     entries = PictureList::PrepareEntries(paths);
