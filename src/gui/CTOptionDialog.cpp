@@ -224,8 +224,8 @@ void CTOptionDialog::Push() {
   border_->setChecked(options_.useBorder);
   borderWidth_->setText(QString::number(options_.borderWidth));
   sample_->setText(ToQt(options_.sampleName));
-  pushing_ = false;
   ShowQuality(options_.jpegQuality);
+  pushing_ = false;
   ShowDestination();
   EnableQuality();
   DrawSwatch();
@@ -263,7 +263,13 @@ void CTOptionDialog::EnableQuality() {
   }
 }
 
-void CTOptionDialog::ShowQuality(int value) { qualityValue_->setText(tr("quality : %1").arg(value)); }
+void CTOptionDialog::ShowQuality(int value) {
+  qualityValue_->setText(tr("quality : %1").arg(value));
+  // A move by the keyboard is done at once, as a drag is when the mouse lets go.
+  if (pushing_ || quality_->isSliderDown()) return;
+  Pull();
+  UpdateOptionsPreview();
+}
 
 void CTOptionDialog::ChooseDestination() {
   commands_.chooseDestinationFolder();

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +105,8 @@ void CTRenamerDialog::MakeToolRows(QBoxLayout* layout) {
   plan_->setUniformRowHeights(true);
   plan_->setSelectionMode(QAbstractItemView::NoSelection);
   plan_->setMinimumHeight(160);
+  // Names are shown whole: the columns fit them and the list scrolls sideways.
+  plan_->header()->setStretchLastSection(false);
   planSummary_ = new QLabel(this);
   planSummary_->setObjectName(QStringLiteral("planSummary"));
   layout->addWidget(plan_, 1);
@@ -273,6 +276,7 @@ std::vector<PlannedRename> CTRenamerDialog::RefreshPlan() {
     row->setToolTip(1, tr("Keeps its name: the new name is taken or is no file name"));
   }
   plan_->resizeColumnToContents(0);
+  plan_->resizeColumnToContents(1);
   planSummary_->setText(plan.empty() ? QString() : tr("%1 of %2 files get a new name.").arg(renamed).arg(plan.size()));
   return plan;
 }

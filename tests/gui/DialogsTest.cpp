@@ -174,6 +174,7 @@ TEST_F(DialogsTest, OptionsShowTheQualityTheDestinationAndTheWholeSample) {
   EXPECT_EQ(value->text(), QStringLiteral("quality : 85"));
   dialog->findChild<QSlider*>("jpegQuality")->setValue(40);
   EXPECT_EQ(value->text(), QStringLiteral("quality : 40"));
+  EXPECT_EQ(options.jpegQuality, 40);  // moved by the keyboard: taken at once
 
   auto* folder = dialog->findChild<QLineEdit*>("destinationFolder");
   EXPECT_TRUE(folder->text().isEmpty());
