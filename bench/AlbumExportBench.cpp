@@ -110,7 +110,7 @@ bool ThumbnailBatch(const std::vector<std::string>& photos, const std::string& o
   ThumbnailOptions options;
   options.pictureType = "jpg";
   options.thumbWidth = options.thumbHeight = 150;
-  options.resizeMode = 3;
+  options.resizeMode = ResizeMode::FixProportional;
   options.jpegQuality = 60;
   RecordingPrompter prompter;
   JobControl job;
@@ -129,7 +129,7 @@ double Psnr(const CxImage& a, const CxImage& b) {
   const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
   double squares = 0;
   for (size_t i = 0; i < bytes; ++i) {
-    const double difference = double{a.Bits()[i]} - double{b.Bits()[i]};
+    const double difference = static_cast<double>(a.Bits()[i]) - static_cast<double>(b.Bits()[i]);
     squares += difference * difference;
   }
   if (squares == 0) return 99;
