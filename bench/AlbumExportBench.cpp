@@ -3,7 +3,9 @@
 //   - the Simple album run's export (150 x 150 thumbnails and 450 x 450 large pictures)
 //     against vipsthumbnail making the two sizes one after the other;
 //   - the thumbnail batch at 150 x 150 against vipsthumbnail at 150 x 150;
-//   - adding 1000 pictures (the photos over and over) to a picture list.
+//   - adding 1000 pictures (the photos over and over) to a picture list;
+//   - libjpeg alone decoding every photo at 1/8 of its size, the floor of every contender:
+//     all of them decode each photo reduced by libjpeg's DCT scaling.
 // The contenders alternate over several rounds; each run is a child process of its own, so
 // that its peak memory is its own. Then the picture quality of the reduced decode: the PSNR
 // of the resized pictures against the same sizes area-averaged from a full decode.
@@ -25,8 +27,12 @@
 #include <thread>
 #include <vector>
 
+// After the standard headers: jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+
 #include "album/CPrzegladara.h"
 #include "album/PictureExport.h"
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
 #include "core/PathText.h"
@@ -110,7 +116,7 @@ bool ThumbnailBatch(const std::vector<std::string>& photos, const std::string& o
   ThumbnailOptions options;
   options.pictureType = "jpg";
   options.thumbWidth = options.thumbHeight = 150;
-  options.resizeMode = 3;
+  options.resizeMode = ResizeMode::FixProportional;
   options.jpegQuality = 60;
   RecordingPrompter prompter;
   JobControl job;
@@ -124,12 +130,35 @@ bool AddToList(const std::vector<std::string>& photos) {
   return list.AddFiles(paths) == kListAdds;
 }
 
+// Every photo decoded at 1/8 by libjpeg with its defaults, one after the other, from memory.
+bool BareDecodes(const std::vector<std::string>& photos) {
+  for (const std::string& path : photos) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) return false;
+    jpeg_decompress_struct codec;
+    jpeg_error_mgr errors;
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&codec);
+    jpeg_mem_src(&codec, bytes.data(), bytes.size());
+    jpeg_read_header(&codec, TRUE);
+    codec.scale_denom = 8;
+    codec.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&codec);
+    std::vector<uint8_t> row(static_cast<size_t>(codec.output_width) * 3);
+    JSAMPROW rows[] = {row.data()};
+    while (codec.output_scanline < codec.output_height) jpeg_read_scanlines(&codec, rows, 1);
+    jpeg_finish_decompress(&codec);
+    jpeg_destroy_decompress(&codec);
+  }
+  return true;
+}
+
 double Psnr(const CxImage& a, const CxImage& b) {
   if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return 0;
   const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
   double squares = 0;
   for (size_t i = 0; i < bytes; ++i) {
-    const double difference = double{a.Bits()[i]} - double{b.Bits()[i]};
+    const double difference = static_cast<double>(a.Bits()[i]) - static_cast<double>(b.Bits()[i]);
     squares += difference * difference;
   }
   if (squares == 0) return 99;
@@ -219,6 +248,7 @@ int main(int argc, char** argv) {
         {"velmor batch 150", InChild([&] { return ThumbnailBatch(photos, work + "/batch"); })},
         {"vips 150", Vips(photos, 150, 60, work + "/vips150b")},
         {"velmor add 1000", InChild([&] { return AddToList(photos); })},
+        {"libjpeg 1/8 decodes", InChild([&] { return BareDecodes(photos); })},
     };
     std::printf("round %d:", round);
     for (const auto& [name, run] : runs) {
@@ -234,8 +264,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (const auto& [name, values] : series) {
-    std::printf("%-22s median %6.2f s  cpu %6.2f s  peak memory %6.1f MiB%s\n", name.c_str(), Median(values.seconds),
-                Median(values.cpuSeconds), values.peakMiB, values.ok ? "" : "  (FAILED)");
+    // Cores in use (cpu / wall) below the machine's count tell how much other load took.
+    std::printf("%-22s median %6.2f s  cpu %6.2f s  cores %4.2f  peak memory %6.1f MiB%s\n", name.c_str(),
+                Median(values.seconds), Median(values.cpuSeconds), Median(values.cpuSeconds) / Median(values.seconds),
+                values.peakMiB, values.ok ? "" : "  (FAILED)");
   }
   const auto ratio = [&](const char* velmor, const char* vips) {
     std::printf("ratio %s / %s: wall %.2f, cpu %.2f\n", velmor, vips,
@@ -244,6 +276,12 @@ int main(int argc, char** argv) {
   };
   ratio("velmor simple export", "vips 150 + 450");
   ratio("velmor batch 150", "vips 150");
+  const auto perPicture = [&](const char* name, size_t pictures) {
+    return Median(series[name].cpuSeconds) * 1000 / static_cast<double>(pictures);
+  };
+  std::printf("cpu per picture: velmor add %.1f ms, velmor batch 150 %.1f ms, libjpeg 1/8 decode alone %.1f ms\n",
+              perPicture("velmor add 1000", kListAdds), perPicture("velmor batch 150", photos.size()),
+              perPicture("libjpeg 1/8 decodes", photos.size()));
   PrintQuality(photos);
   bool ok = true;
   for (const auto& [name, values] : series) ok = ok && values.ok;

@@ -52,6 +52,7 @@ struct AlbumArguments {
   std::optional<int32_t> columns;
   std::optional<bool> large;
   std::optional<NavigationKind> navigation;
+  int jobs = 0;  // pictures made at once; 0 for one per hardware thread
 };
 
 // Everything a run works on: the wizards' records, the picture list and the engine.
@@ -59,6 +60,7 @@ struct AlbumJob {
   explicit AlbumJob(TerminalPrompter& prompter) : prompter(prompter), engine(prompter, nullptr) {}
 
   TerminalPrompter& prompter;
+  int jobs = 0;
   PictureList pictures;
   SimpleWizardRecords simple;
   TableWizardRecords table;
@@ -74,6 +76,7 @@ ArgumentParser MakeParser(const std::string& kind) {
                                           : "Makes a Tag Based album: pages laid out by the tags of the template.");
   parser.AddOption("dest", "DIR", "the album folder (made when missing)");
   AddPictureSourceOptions(parser);
+  AddJobsOption(parser);
   parser.AddOption("template", "FILE", "the album template");
   if (kind != "tag") {
     parser.AddOption("library-template", "NAME", "a template of the library by name (see 'velmor-cli library list')");
@@ -115,6 +118,7 @@ AlbumArguments ReadArguments(ArgumentParser& parser, const std::string& kind) {
   AlbumArguments arguments;
   arguments.kind = kind;
   arguments.source = ReadPictureSource(parser, parser.Operands());
+  arguments.jobs = ReadJobs(parser);
   if (parser.Has("dest")) arguments.destination = parser.Text("dest");
   arguments.templatePath = parser.Text("template");
   arguments.libraryTemplate = parser.Text("library-template");
@@ -146,7 +150,7 @@ bool TakeSource(const AlbumArguments& arguments, AlbumJob& job, SourceKind& kind
     case PictureSourceChoice::Kind::Project:
     case PictureSourceChoice::Kind::Files:
       kind = SourceKind::PictureList;
-      return LoadPictureList(arguments.source, job.pictures, job.prompter);
+      return LoadPictureList(arguments.source, job.pictures, job.prompter, arguments.jobs);
   }
   return false;
 }
@@ -182,6 +186,7 @@ bool ChooseFromLibrary(const std::string& name, const char* wizardKind, const st
 int Finish(AlbumJob& job, const std::string& destination,
            AlbumOutcome (*finish)(AlbumJob& job, const AlbumFinishContext& context)) {
   TerminalJob terminal(job.prompter, "Making the album");
+  terminal.Control().SetWorkers(job.jobs);
   const AlbumOutcome outcome = finish(job, {job.pictures, job.engine, job.prompter, terminal.Control(), DataFolder()});
   if (outcome.cancelled) return terminal.ReportInterrupted("pictures and pages");
   if (!outcome.made) return kExitFailure;
@@ -284,6 +289,7 @@ int RunAlbumCommand(const std::vector<std::string>& arguments) {
 
   TerminalPrompter prompter(stderr, parser.Has("yes"));
   AlbumJob job(prompter);
+  job.jobs = album.jobs;
   if (!LoadSettings(album.settingsPath, job)) return kExitFailure;
   if (kind == "simple") return RunSimple(album, job);
   if (kind == "table") return RunTable(album, job);

@@ -25,6 +25,15 @@ int BadArguments(const ArgumentParser& parser) {
   return kExitBadArguments;
 }
 
+// More workers than this only add threads that wait for the disk.
+constexpr int kMostJobs = 1024;
+
+void AddJobsOption(ArgumentParser& parser) {
+  parser.AddOption("jobs", "N", "work on N pictures at once (one per hardware thread)");
+}
+
+int ReadJobs(ArgumentParser& parser) { return parser.Number("jobs", 0, 1, kMostJobs); }
+
 void ReportProblem(const std::string& text) { std::fprintf(stderr, "velmor-cli: %s\n", text.c_str()); }
 
 bool MakeFolder(const std::string& folder) {

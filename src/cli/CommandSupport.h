@@ -18,6 +18,11 @@ std::optional<int> ParseArguments(ArgumentParser& parser, const std::vector<std:
 // Prints the parser's first problem with a pointer to the help; returns 2.
 int BadArguments(const ArgumentParser& parser);
 
+// --jobs N: how many pictures a batch works on at once.
+void AddJobsOption(ArgumentParser& parser);
+// The --jobs value, or 0 (one per hardware thread) when it is not given.
+int ReadJobs(ArgumentParser& parser);
+
 // A problem found by the command line itself (not by the engine), on standard error.
 void ReportProblem(const std::string& text);
 

@@ -35,19 +35,26 @@ PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<
   return source;
 }
 
-bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter) {
+bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter, int workers) {
   if (source.kind == PictureSourceChoice::Kind::Project) {
     CTSerialProject project(list);
     if (project.OpenProject(source.path, prompter)) return true;
     ReportProblem("cannot open the project file " + source.path);
     return false;
   }
+  std::vector<PictureEntry> prepared = PictureList::PrepareEntries(source.files, nullptr, workers);
+  // The entries come in the order of the files, without the files passed over.
   bool allAdded = true;
+  size_t next = 0;
   for (const std::string& file : source.files) {
-    if (list.AddFile(file)) continue;
+    if (next < prepared.size() && prepared[next].picturePath == file) {
+      ++next;
+      continue;
+    }
     ReportProblem("not a picture Velmor can read: " + file);
     allAdded = false;
   }
+  list.AppendEntries(std::move(prepared));
   return allAdded;
 }
 

@@ -28,9 +28,10 @@ PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<
 
 // Fills `list` from a project file or from picture files: a project is opened with its
 // adjustments (its messages told through `prompter`), files are added in the given order and
-// every file that is no readable picture is named on standard error. False when the project
-// cannot be opened or some file was passed over.
-bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter);
+// every file that is no readable picture is named on standard error. Files are read on
+// `workers` threads (0: one per hardware thread). False when the project cannot be opened
+// or some file was passed over.
+bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter, int workers);
 
 // The files of `folder` whose extensions name a picture type, in the sorted listing order.
 std::vector<std::string> PictureFilesOf(const std::string& folder);

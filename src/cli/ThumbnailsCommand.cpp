@@ -27,6 +27,7 @@ ArgumentParser MakeParser() {
                         "given its adjustments (from a project file), framed and named after the naming pattern.");
   parser.AddOption("dest", "DIR", "the folder the thumbnails are written to (made when missing)");
   AddPictureSourceOptions(parser);
+  AddJobsOption(parser);
   parser.AddSection("Thumbnail options");
   parser.AddOption("type", "TYPE", "same (as the picture), jpg, gif, png, tif, bmp, tga or pcx (same)");
   parser.AddOption("width", "N", "thumbnail width in pixels (100)");
@@ -66,6 +67,7 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   ThumbnailOptions options;
   ReadOptions(parser, options);
   PictureSourceChoice source = ReadPictureSource(parser, parser.Operands());
+  const int jobs = ReadJobs(parser);
   if (!parser.Has("dest")) parser.Fail("--dest is needed");
   if (source.kind == PictureSourceChoice::Kind::None) parser.Fail("no pictures: give --project, --folder or files");
   if (parser.Failed()) return BadArguments(parser);
@@ -76,7 +78,7 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
     source.files = PictureFilesOf(source.path);
   }
   PictureList list;
-  const bool allRead = LoadPictureList(source, list, prompter);
+  const bool allRead = LoadPictureList(source, list, prompter, jobs);
   if (source.kind == PictureSourceChoice::Kind::Project && !allRead) return kExitFailure;
   const std::string destination = parser.Text("dest");
   if (!destination.empty() && !MakeFolder(destination)) return kExitFailure;
@@ -85,6 +87,7 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   std::vector<ItemFailure> failures;
   {
     TerminalJob terminal(prompter, "Making thumbnails");
+    terminal.Control().SetWorkers(jobs);
     written = MakeThumbnails(list, options, destination, prompter, terminal.Control());
     if (terminal.Interrupted()) return terminal.ReportInterrupted("pictures");
     failures = terminal.Control().Failures();

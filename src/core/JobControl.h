@@ -43,6 +43,11 @@ class JobControl {
   void Finished(const std::string& item);
   void Fail(const std::string& item, const std::string& reason);
 
+  // How many threads the job's batches may work on at once; 0 (the default) is one per
+  // hardware thread.
+  void SetWorkers(int workers) { workers_ = workers; }
+  int Workers() const { return workers_; }
+
   // Asks the batch to stop before its next item.
   void Cancel() { cancelled_ = true; }
   bool Cancelled() const { return cancelled_; }
@@ -55,6 +60,7 @@ class JobControl {
 
   Listener listener_;
   std::atomic<bool> cancelled_{false};
+  std::atomic<int> workers_{0};
   mutable std::mutex mutex_;
   JobProgress progress_;
   std::vector<ItemFailure> failures_;

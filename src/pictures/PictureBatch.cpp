@@ -93,7 +93,7 @@ bool PictureBatch::Report(JobControl& job, size_t item, const std::string& failu
   return failure.empty();
 }
 
-int PictureBatch::Run(JobControl& job, int workers) const {
+int PictureBatch::Run(JobControl& job) const {
   const int count = static_cast<int>(items_.size());
   job.AddWork(count);
   // Items are taken in ascending order, so the items made before a cancel are the first ones.
@@ -101,7 +101,7 @@ int PictureBatch::Run(JobControl& job, int workers) const {
   std::vector<std::string> failures(items_.size());
   int written = 0;
   RunOrdered(
-      count, workers,
+      count, job.Workers(),
       [&](int item, int) {
         if (job.Cancelled()) return;
         failures[item] = MakeItem(item);
@@ -113,7 +113,7 @@ int PictureBatch::Run(JobControl& job, int workers) const {
   return written;
 }
 
-int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job, int workers) {
+int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job) {
   const size_t count = std::min(first.items_.size(), second.items_.size());
   job.AddWork(static_cast<int>(2 * count));
   const TargetSize firstTarget = first.Target();
@@ -126,7 +126,7 @@ int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& secon
   std::vector<std::pair<std::string, std::string>> failures(count);
   int written = 0;
   RunOrdered(
-      static_cast<int>(count), workers,
+      static_cast<int>(count), job.Workers(),
       [&](int item, int) {
         if (job.Cancelled()) return;
         made[item] = 1;

@@ -72,17 +72,17 @@ class PictureBatch {
   // size over the pixel budget fails the resize).
   std::string MakeItem(size_t item) const;
 
-  // Makes every item on `workers` threads (0: one per hardware thread): the items are added
+  // Makes every item on the job's worker threads: the items are added
   // to the job's work and, in item order whichever finishes first, each is reported as
   // started and finished and, when it failed, as a failure under its source path. No item
   // starts once the job is cancelled. Returns the number of files written.
-  int Run(JobControl& job, int workers = 0) const;
+  int Run(JobControl& job) const;
   // Makes two batches planned over the same pictures (an album's thumbnails and its large
-  // pictures) with one decode per picture, reduced for the larger of the two sizes, on
-  // `workers` threads; each picture's item of `first` is reported before its item of
+  // pictures) with one decode per picture, reduced for the larger of the two sizes, on the
+  // job's worker threads; each picture's item of `first` is reported before its item of
   // `second`. When the decode cannot be reduced, `second` loads the picture again, so that a
   // worker never holds two full-size pictures. Returns the number of files written.
-  static int RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job, int workers = 0);
+  static int RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job);
 
  private:
   // Steps after the load, on `image` decoded for this batch's size or larger.

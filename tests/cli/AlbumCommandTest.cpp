@@ -122,6 +122,25 @@ TEST_F(AlbumCommand, TheCommandLineAndAFinishMakeTheSameAlbumFromTheSameRecords)
   EXPECT_EQ(made, FilesWithContents(dir.file("finish")));
 }
 
+TEST_F(AlbumCommand, OneJobAndTwoJobsMakeTheSameAlbumWithLargePictures) {
+  // Photos large enough for a reduced decode of both sizes, given as files to go through the list.
+  std::vector<std::string> photos;
+  for (int i = 0; i < 3; ++i)
+    photos.push_back(WritePicture(dir.file("photos/p" + std::to_string(i) + ".jpg"), 1400, 1000));
+  std::map<std::string, std::string> made[2];
+  for (int jobs : {1, 2}) {
+    const std::string album = dir.file("album" + std::to_string(jobs));
+    std::vector<std::string> arguments = {"album", "simple", "--library-template", "Light Album", "--large"};
+    arguments.insert(arguments.end(), {"--jobs", std::to_string(jobs), "--dest", album});
+    arguments.insert(arguments.end(), photos.begin(), photos.end());
+    const CliRun run = Run(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    made[jobs - 1] = FilesWithContents(album);
+  }
+  EXPECT_THAT(Names(dir.file("album1/images/largeimages")), SizeIs(3));
+  EXPECT_EQ(made[0], made[1]);
+}
+
 TEST_F(AlbumCommand, APageThatCannotBeWrittenIsNamedAndTheStatusIsOne) {
   std::filesystem::create_directories(dir.file("album/page1.htm"));
   const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");

@@ -125,6 +125,36 @@ TEST(ThumbnailsCommand, Failures) {
   EXPECT_THAT(damagedProject.err, HasSubstr("error: The project file ends early or holds malformed data"));
 }
 
+TEST(ThumbnailsCommand, OneJobAndTwoJobsWriteTheSameFiles) {
+  TempDir dir;
+  // Photos large enough to be decoded reduced, a file that is no picture among them.
+  std::vector<std::string> files;
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) files.push_back(WritePicture(dir.file(name), 900, 640));
+  files.insert(files.begin() + 2, dir.write("broken.jpg", "not a JPEG"));
+  std::map<std::string, std::string> made[2];
+  for (int jobs : {1, 2}) {
+    const std::string out = dir.file("thumbs" + std::to_string(jobs));
+    std::vector<std::string> arguments = {"thumbnails", "--fit", "proportional", "--width", "120", "--height", "90"};
+    arguments.insert(arguments.end(), {"--end", "counter", "--jobs", std::to_string(jobs), "--dest", out});
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, "velmor-cli: not a picture Velmor can read: " + files[2] + "\n");
+    made[jobs - 1] = FilesWithContents(out);
+  }
+  EXPECT_THAT(made[0], testing::SizeIs(4));
+  EXPECT_EQ(made[0], made[1]);
+}
+
+TEST(ThumbnailsCommand, JobsBelowOneAreRefused) {
+  TempDir dir;
+  for (const char* jobs : {"0", "-2", "many"}) {
+    const CliRun run = RunCli({"thumbnails", "--dest", dir.file("thumbs"), "--jobs", jobs, dir.file("a.jpg")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, HasSubstr(std::string("--jobs needs a whole number from 1 to 1024, not '") + jobs + "'"));
+  }
+}
+
 // Batches that would lose pictures or write elsewhere end with status 1 and say why.
 TEST(ThumbnailsCommand, HarmfulBatchesAreRefusedOrReported) {
   TempDir dir;

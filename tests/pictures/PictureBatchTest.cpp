@@ -57,7 +57,8 @@ TEST_F(PictureBatchTest, ACancelledBatchLeavesWholeFilesAndSaysHowFarItGot) {
   });
   watched = &job;
   // One worker, so that no later picture is under way when the cancel comes.
-  EXPECT_EQ(batch.Run(job, 1), 2);
+  job.SetWorkers(1);
+  EXPECT_EQ(batch.Run(job), 2);
   EXPECT_EQ(job.Progress().done, 2);
   EXPECT_EQ(job.Progress().total, 4);
   EXPECT_TRUE(job.Failures().empty());
@@ -86,8 +87,10 @@ TEST_F(PictureBatchTest, WorkersWriteTheFilesOfOneWorkerByteForByte) {
   recipe.border = true;
   test::TempDir alone;
   JobControl job;
-  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, alone.path()).Run(job, 1), 7);
-  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job, 4), 7);
+  job.SetWorkers(1);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, alone.path()).Run(job), 7);
+  job.SetWorkers(4);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job), 7);
   ASSERT_EQ(Written().size(), 7u);
   for (const std::string& name : Written()) EXPECT_EQ(Bytes(target.file(name)), Bytes(alone.file(name))) << name;
 }
@@ -98,7 +101,8 @@ TEST_F(PictureBatchTest, AFailingPictureAmongWorkersIsReportedInItsPlace) {
   JobControl job([&](const JobProgress& progress) {
     if (finished.size() < static_cast<size_t>(progress.done)) finished.push_back(progress.item);
   });
-  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job, 3), 3);
+  job.SetWorkers(3);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job), 3);
   // The failed picture keeps its number: d is still d3.
   EXPECT_EQ(Written(), (std::vector<std::string>{"a0.png", "b1.png", "d3.png"}));
   EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{sources[2].path, kUnreadablePictureReason}}));
@@ -128,8 +132,9 @@ TEST_F(PictureBatchTest, PairedBatchesDecodeOnceAndWriteTheFilesOfTwoRuns) {
   large.border = true;
   test::TempDir largeFolder, apartSmall, apartLarge;
   JobControl apart;
-  PictureBatch::Plan(sources, recipe, {nullptr, 0}, apartSmall.path()).Run(apart, 1);
-  PictureBatch::Plan(sources, large, {nullptr, 1}, apartLarge.path()).Run(apart, 1);
+  apart.SetWorkers(1);
+  PictureBatch::Plan(sources, recipe, {nullptr, 0}, apartSmall.path()).Run(apart);
+  PictureBatch::Plan(sources, large, {nullptr, 1}, apartLarge.path()).Run(apart);
 
   std::vector<std::string> finished;
   JobControl job([&](const JobProgress& progress) {
@@ -137,7 +142,8 @@ TEST_F(PictureBatchTest, PairedBatchesDecodeOnceAndWriteTheFilesOfTwoRuns) {
   });
   const PictureBatch first = PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path());
   const PictureBatch second = PictureBatch::Plan(sources, large, {nullptr, 1}, largeFolder.path());
-  EXPECT_EQ(PictureBatch::RunPaired(first, second, job, 3), 8);
+  job.SetWorkers(3);
+  EXPECT_EQ(PictureBatch::RunPaired(first, second, job), 8);
   EXPECT_EQ(Sizes(target.path()), Sizes(apartSmall.path()));
   EXPECT_EQ(Sizes(largeFolder.path()), Sizes(apartLarge.path()));
   // The larger size decides the decode, so the large pictures are those of a run of their own.
