@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -106,6 +107,8 @@ void MainWindowFixture::SetUp() {
   // Each window gets a template library of its own, seeded afresh.
   setenv("VELMOR_DATA_DIR", dir.file("data").c_str(), 1);
   workspace = std::make_unique<Workspace>(prompter);
+  // Every test starts from the window's first-run size, whatever an earlier one left.
+  QSettings().remove(QLatin1String(CvantacorDlg::kGeometryKey));
   OpenWindow();
 }
 

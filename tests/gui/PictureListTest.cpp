@@ -29,7 +29,10 @@ TEST_F(PictureListTest, AddPicturesTakesTheChosenPicturesInOrder) {
   const QVariant icon = window->ListView()->model()->index(0, 0).data(Qt::DecorationRole);
   EXPECT_EQ(icon.value<QIcon>().availableSizes(), QList<QSize>{QSize(50, 50)});
   EXPECT_EQ(window->ListView()->model()->headerData(0, Qt::Horizontal), QStringLiteral("Filename"));
-  EXPECT_TRUE(prompter.messages.empty());
+  // The file left out is named after the add.
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Some files were not added: Velmor cannot read them as pictures.");
+  EXPECT_EQ(prompter.messages[0].details, paths[1]);
 
   files.openFiles.clear();  // cancelled: nothing changes
   Trigger("addPictures");
