@@ -29,11 +29,9 @@
 #include "core/Prompter.h"
 #include "gui/AboutBox.h"
 #include "gui/BusyScope.h"
-#include "gui/CTAddTemplate.h"
 #include "gui/CTBrightness.h"
 #include "gui/CTColorize.h"
 #include "gui/CTFindReplace.h"
-#include "gui/CTLibrary.h"
 #include "gui/CTOptionDialog.h"
 #include "gui/CTPreview.h"
 #include "gui/CTRenamerDialog.h"
@@ -46,12 +44,8 @@
 #include "gui/JobRunner.h"
 #include "gui/PictureListModel.h"
 #include "gui/WebPreviewBrowser.h"
-#include "gui/wizards/CTEasyContener.h"
-#include "gui/wizards/CTTagWizContener.h"
-#include "gui/wizards/CWizFAContener.h"
 #include "imaging/ImageOrientation.h"
 #include "pictures/ThumbnailMaker.h"
-#include "wizards/LibraryChoice.h"
 
 namespace velmor {
 namespace {
@@ -84,7 +78,8 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget*
       services_(services),
       workspace_(workspace),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      projects_(services, workspace) {
+      projects_(services, workspace),
+      albums_(services, workspace, this, openUrl_) {
   setObjectName(QStringLiteral("CvantacorDlg"));
   setWindowTitle(QStringLiteral("Brenwick Velmor"));
   setWindowIcon(QIcon(IconResource("velmor")));
@@ -148,116 +143,54 @@ std::vector<QString> CvantacorDlg::ActionNames() {
 }
 
 void CvantacorDlg::CreateActions() {
-  const auto run = [this](void (CvantacorDlg::*slot)()) { return [this, slot] { (this->*slot)(); }; };
+  const auto on = [this](void (CvantacorDlg::*slot)()) { return [this, slot] { (this->*slot)(); }; };
+  const auto album = [this](void (AlbumCommands::*command)()) { return [this, command] { (albums_.*command)(); }; };
+  const auto add = [this](const char* name, const QString& text, const char* icon, QList<QKeySequence> keys,
+                          const QString& toolTip, std::function<void()> run) {
+    commands_.Add({name, text, icon, std::move(keys), toolTip, std::move(run)});
+  };
+  add("addPictures", tr("Add P&ictures"), "add-pictures", {Qt::CTRL | Qt::Key_I}, tr("Add Pictures"),
+      on(&CvantacorDlg::AddPictures));
+  add("openProject", tr("&Open Project"), "open-project", {Qt::CTRL | Qt::Key_O}, tr("Open Project"),
+      on(&CvantacorDlg::OpenProject));
+  add("saveProject", tr("&Save Project as ..."), "save-project", {Qt::CTRL | Qt::Key_S}, tr("Save Project"),
+      on(&CvantacorDlg::SaveProject));
+  add("openWizardSettings", tr("Open &Wizard Settings..."), nullptr, {}, {}, album(&AlbumCommands::OpenWizardSettings));
+  add("saveWizardSettings", tr("Save Wizard Settings &as..."), nullptr, {}, {},
+      album(&AlbumCommands::SaveWizardSettings));
+  add("exit", tr("&Exit"), "exit", {Qt::CTRL | Qt::Key_E}, {}, on(&CvantacorDlg::Exit));
   // Desktops take Ctrl+Alt+Up and Ctrl+Alt+Down for themselves; Ctrl+Home and Ctrl+End
   // reach the window everywhere.
-  const std::vector<CommandSpec> commands = {
-      {"addPictures",
-       tr("Add P&ictures"),
-       "add-pictures",
-       {QKeySequence(Qt::CTRL | Qt::Key_I)},
-       tr("Add Pictures"),
-       run(&CvantacorDlg::AddPictures)},
-      {"openProject",
-       tr("&Open Project"),
-       "open-project",
-       {QKeySequence(Qt::CTRL | Qt::Key_O)},
-       tr("Open Project"),
-       run(&CvantacorDlg::OpenProject)},
-      {"saveProject",
-       tr("&Save Project as ..."),
-       "save-project",
-       {QKeySequence(Qt::CTRL | Qt::Key_S)},
-       tr("Save Project"),
-       run(&CvantacorDlg::SaveProject)},
-      {"openWizardSettings", tr("Open &Wizard Settings..."), nullptr, {}, {}, run(&CvantacorDlg::OpenWizardSettings)},
-      {"saveWizardSettings",
-       tr("Save Wizard Settings &as..."),
-       nullptr,
-       {},
-       {},
-       run(&CvantacorDlg::SaveWizardSettings)},
-      {"exit", tr("&Exit"), "exit", {QKeySequence(Qt::CTRL | Qt::Key_E)}, {}, run(&CvantacorDlg::Exit)},
-      {"sendTop",
-       tr("Send &Top"),
-       "send-top",
-       {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Up), QKeySequence(Qt::CTRL | Qt::Key_Home)},
-       {},
-       run(&CvantacorDlg::SendTop)},
-      {"moveUp", tr("Move &Up"), "move-up", {QKeySequence(Qt::CTRL | Qt::Key_Up)}, {}, run(&CvantacorDlg::MoveUp)},
-      {"moveDown",
-       tr("Move &Down"),
-       "move-down",
-       {QKeySequence(Qt::CTRL | Qt::Key_Down)},
-       {},
-       run(&CvantacorDlg::MoveDown)},
-      {"sendBack",
-       tr("Send &Back"),
-       "send-bottom",
-       {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Down), QKeySequence(Qt::CTRL | Qt::Key_End)},
-       {},
-       run(&CvantacorDlg::SendBack)},
-      {"deleteSelected",
-       tr("De&lete Selected Pictures"),
-       "delete-selected",
-       {QKeySequence(Qt::Key_Delete)},
-       tr("Delete Selected Images"),
-       run(&CvantacorDlg::DeleteSelected)},
-      {"deleteAll",
-       tr("Delete &All"),
-       "delete-all",
-       {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-       tr("Delete All Images"),
-       run(&CvantacorDlg::DeleteAll)},
-      {"simpleWizard",
-       tr("&Simple Wizard"),
-       "wizard-simple",
-       {},
-       tr("Simple Photo Album Wizard"),
-       run(&CvantacorDlg::OpenSimpleWizard)},
-      {"tableWizard",
-       tr("&Table Based Wizard"),
-       "table-wizard",
-       {},
-       tr("Table Based Photo Album Wizard"),
-       run(&CvantacorDlg::TableBasedWizard)},
-      {"tagWizard",
-       tr("T&ag Based Wizard"),
-       "wizard-tag",
-       {},
-       tr("Tag Based Photo Album Wizard"),
-       run(&CvantacorDlg::OpenTagWizard)},
-      {"chooseFolder",
-       tr("&Choose Destination Folder"),
-       "destination-folder",
-       {QKeySequence(Qt::CTRL | Qt::Key_D)},
-       {},
-       run(&CvantacorDlg::ChooseDestinationFolder)},
-      {"thumbnailOptions",
-       tr("Thumbnails &Options"),
-       "thumbnail-options",
-       {QKeySequence(Qt::CTRL | Qt::Key_T)},
-       tr("Thumbnail Maker"),
-       run(&CvantacorDlg::ShowThumbnailOptions)},
-      {"makeThumbnails",
-       tr("&Make Thumbnails"),
-       "thumbnails",
-       {QKeySequence(Qt::CTRL | Qt::Key_M)},
-       {},
-       run(&CvantacorDlg::MakeThumbnails)},
-      {"fileRenamer", tr("File &Renamer"), "file-renamer", {}, tr("File Renamer"), run(&CvantacorDlg::FileRenamer)},
-      {"findReplace", tr("&Find and Replace"), "find-replace", {}, {}, run(&CvantacorDlg::FindAndReplace)},
-      {"autoOrient", tr("Turn Camera Photos &Upright"), nullptr, {}, {}, run(&CvantacorDlg::AutoOrientToggled)},
-      {"addTemplate", tr("&Add Template"), "add-template", {}, tr("Add Template"), run(&CvantacorDlg::AddTemplate)},
-      {"removeTemplate",
-       tr("&Remove Template"),
-       "remove-template",
-       {},
-       tr("Remove Template"),
-       run(&CvantacorDlg::RemoveTemplate)},
-      {"about", tr("&About"), "about", {}, {}, run(&CvantacorDlg::About)},
-      {"help", tr("&Help"), "help", {QKeySequence(Qt::Key_F1)}, {}, run(&CvantacorDlg::Help)}};
-  for (const CommandSpec& command : commands) commands_.Add(command);
+  add("sendTop", tr("Send &Top"), "send-top", {Qt::CTRL | Qt::ALT | Qt::Key_Up, Qt::CTRL | Qt::Key_Home}, {},
+      on(&CvantacorDlg::SendTop));
+  add("moveUp", tr("Move &Up"), "move-up", {Qt::CTRL | Qt::Key_Up}, {}, on(&CvantacorDlg::MoveUp));
+  add("moveDown", tr("Move &Down"), "move-down", {Qt::CTRL | Qt::Key_Down}, {}, on(&CvantacorDlg::MoveDown));
+  add("sendBack", tr("Send &Back"), "send-bottom", {Qt::CTRL | Qt::ALT | Qt::Key_Down, Qt::CTRL | Qt::Key_End}, {},
+      on(&CvantacorDlg::SendBack));
+  add("deleteSelected", tr("De&lete Selected Pictures"), "delete-selected", {Qt::Key_Delete},
+      tr("Delete Selected Images"), on(&CvantacorDlg::DeleteSelected));
+  add("deleteAll", tr("Delete &All"), "delete-all", {Qt::SHIFT | Qt::Key_Delete}, tr("Delete All Images"),
+      on(&CvantacorDlg::DeleteAll));
+  add("simpleWizard", tr("&Simple Wizard"), "wizard-simple", {}, tr("Simple Photo Album Wizard"),
+      album(&AlbumCommands::SimpleWizard));
+  add("tableWizard", tr("&Table Based Wizard"), "table-wizard", {}, tr("Table Based Photo Album Wizard"),
+      album(&AlbumCommands::TableBasedWizard));
+  add("tagWizard", tr("T&ag Based Wizard"), "wizard-tag", {}, tr("Tag Based Photo Album Wizard"),
+      album(&AlbumCommands::TagWizard));
+  add("chooseFolder", tr("&Choose Destination Folder"), "destination-folder", {Qt::CTRL | Qt::Key_D}, {},
+      on(&CvantacorDlg::ChooseDestinationFolder));
+  add("thumbnailOptions", tr("Thumbnails &Options"), "thumbnail-options", {Qt::CTRL | Qt::Key_T}, tr("Thumbnail Maker"),
+      on(&CvantacorDlg::ShowThumbnailOptions));
+  add("makeThumbnails", tr("&Make Thumbnails"), "thumbnails", {Qt::CTRL | Qt::Key_M}, {},
+      on(&CvantacorDlg::MakeThumbnails));
+  add("fileRenamer", tr("File &Renamer"), "file-renamer", {}, tr("File Renamer"), on(&CvantacorDlg::FileRenamer));
+  add("findReplace", tr("&Find and Replace"), "find-replace", {}, {}, on(&CvantacorDlg::FindAndReplace));
+  add("autoOrient", tr("Turn Camera Photos &Upright"), nullptr, {}, {}, on(&CvantacorDlg::AutoOrientToggled));
+  add("addTemplate", tr("&Add Template"), "add-template", {}, tr("Add Template"), album(&AlbumCommands::AddTemplate));
+  add("removeTemplate", tr("&Remove Template"), "remove-template", {}, tr("Remove Template"),
+      album(&AlbumCommands::RemoveTemplate));
+  add("about", tr("&About"), "about", {}, {}, on(&CvantacorDlg::About));
+  add("help", tr("&Help"), "help", {Qt::Key_F1}, {}, on(&CvantacorDlg::Help));
 
   QAction* upright = Action(QStringLiteral("autoOrient"));
   upright->setCheckable(true);
@@ -646,58 +579,6 @@ void CvantacorDlg::OpenProject() {
 
 void CvantacorDlg::SaveProject() { projects_.SaveAs(); }
 
-// ---- Wizard settings ----
-
-void CvantacorDlg::OpenWizardSettings() {
-  const std::string path = services_.files.OpenFile("Open Wizard Settings", ChooserFilter(kWizardSettingsFilter));
-  if (!path.empty()) workspace_.wizardSettings.LoadWizardSettings(path, services_.prompter);
-}
-
-void CvantacorDlg::SaveWizardSettings() {
-  const std::string path =
-      services_.files.SaveFile("Save Wizard Settings", ChooserFilter(kWizardSettingsFilter), kWizardSettingsExtension);
-  if (!path.empty()) workspace_.wizardSettings.SaveWizardSettings(path, services_.prompter);
-}
-
-// ---- Album wizards ----
-
-void CvantacorDlg::ShowWizardTemplate(const std::string& templatePath) {
-  if (templatePath.empty()) {
-    workspace_.Engine().ShowStartPage();
-  } else {
-    workspace_.Engine().NavigatePreview(templatePath);
-  }
-}
-
-WizardLinks CvantacorDlg::LinksForWizards(const char* wizardKind) {
-  auto chooseFromLibrary = [this, wizardKind](QWidget* parent) {
-    return CTLibrary::ChooseTemplate(parent, workspace_.library, services_, wizardKind, workspace_.tableWizard,
-                                     workspace_.simpleWizard, workspace_.Engine());
-  };
-  return {chooseFromLibrary, openUrl_, &workspace_.Browser()};
-}
-
-void CvantacorDlg::TableBasedWizard() {
-  ShowWizardTemplate(workspace_.tableWizard.table.templatePath);
-  CWizFAContener wizard(workspace_.tableWizard, workspace_.pictures, workspace_.Engine(), services_,
-                        LinksForWizards(kWizardKindTable), this);
-  wizard.exec();
-}
-
-void CvantacorDlg::OpenSimpleWizard() {
-  ShowWizardTemplate(workspace_.simpleWizard.simple.templatePath);
-  CTEasyContener wizard(workspace_.simpleWizard, workspace_.pictures, workspace_.Engine(), services_,
-                        LinksForWizards(kWizardKindEasy), this);
-  wizard.exec();
-}
-
-void CvantacorDlg::OpenTagWizard() {
-  ShowWizardTemplate(workspace_.tagWizard.tagTemplate.templatePath);
-  CTTagWizContener wizard(workspace_.tagWizard, workspace_.pictures, workspace_.Engine(), services_,
-                          {{}, openUrl_, &workspace_.Browser()}, this);
-  wizard.exec();
-}
-
 // ---- Thumbnails ----
 
 void CvantacorDlg::ChooseDestinationFolder() {
@@ -715,18 +596,6 @@ void CvantacorDlg::MakeThumbnails() {
     failures = job.Failures();
   });
   TellFailures(services_.prompter, failures, "pictures could not be made");
-}
-
-// ---- Template library ----
-
-void CvantacorDlg::AddTemplate() {
-  CTAddTemplate dialog(workspace_.library, services_, workspace_.Engine(), workspace_.Browser(), this);
-  dialog.exec();
-}
-
-void CvantacorDlg::RemoveTemplate() {
-  CTLibrary dialog(workspace_.library, services_, nullptr, this);
-  dialog.exec();
 }
 
 // ---- Tools and help ----

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "gui/AlbumCommands.h"
 #include "gui/CommandActions.h"
 #include "gui/PanePictureCache.h"
 #include "gui/ProjectCommands.h"
 #include "gui/Workspace.h"
-#include "gui/wizards/WizardLinks.h"
 #include "pictures/PictureActions.h"
 #include "pictures/PicturePreview.h"
 
@@ -131,27 +131,10 @@ class CvantacorDlg : public QMainWindow {
   void OpenProject();
   void SaveProject();
 
-  // Album wizards and their settings.
-  void TableBasedWizard();
-  void OpenWizardSettings();
-  void SaveWizardSettings();
-
-  // Album wizards. Each opens with the engine's view on the wizard's template, or on the
-  // start page before a template was chosen.
-  void ShowWizardTemplate(const std::string& templatePath);
-  void OpenSimpleWizard();
-  void OpenTagWizard();
-  // The links of a wizard sheet that chooses templates from the library as `wizardKind`.
-  WizardLinks LinksForWizards(const char* wizardKind);
-
   // Thumbnails.
   void ChooseDestinationFolder();
   void ShowThumbnailOptions();
   void MakeThumbnails();
-
-  // Template library.
-  void AddTemplate();
-  void RemoveTemplate();
 
   // Tools, help and leaving.
   void Exit();
@@ -169,6 +152,7 @@ class CvantacorDlg : public QMainWindow {
 
   CommandActions commands_{this};
   ProjectCommands projects_;
+  AlbumCommands albums_;
   PanePictureCache panePictures_;
   PictureListModel* model_ = nullptr;
   QTreeView* listView_ = nullptr;

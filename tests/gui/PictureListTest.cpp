@@ -100,6 +100,14 @@ TEST_F(PictureListTest, MovesFromMenuKeysAndButtons) {
   EXPECT_EQ(window->Pictures().currentIndex, 2);
   EXPECT_EQ(window->SelectedRows(), (std::vector<int>{2}));
   EXPECT_EQ(ShownNames(), Names());
+  // The keys desktops leave alone for Send Back and Send Top work in the list too.
+  QTest::keyClick(window->ListView(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(Names().back(), "b.png");
+  QTest::keyClick(window->ListView(), Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"b.png", "f.png", "e.png", "d.png", "c.png", "a.png"}));
+  EXPECT_EQ(window->SelectedRows(), (std::vector<int>{0}));
+  Trigger("sendBack");
+  Trigger("sendTop");
 
   // Moving keeps each picture's adjustments.
   Button("buttonSharpen")->click();
