@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "album/CPrzegladara.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
 #include "core/Prompter.h"
@@ -43,7 +42,6 @@
 #include "gui/ImageConversion.h"
 #include "gui/JobRunner.h"
 #include "gui/PictureListModel.h"
-#include "gui/WebPreviewBrowser.h"
 #include "imaging/ImageOrientation.h"
 #include "pictures/ThumbnailMaker.h"
 
