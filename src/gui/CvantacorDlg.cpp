@@ -6,9 +6,6 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,10 +14,8 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/FolderListing.h"
@@ -42,6 +37,7 @@
 #include "gui/ImageConversion.h"
 #include "gui/JobRunner.h"
 #include "gui/PictureListModel.h"
+#include "gui/PicturePanels.h"
 #include "imaging/ImageOrientation.h"
 #include "pictures/ThumbnailMaker.h"
 
@@ -49,9 +45,6 @@ namespace velmor {
 namespace {
 
 const char* const kAutoOrientKey = "pictures/autoOrient";
-
-// Keyboard focus on the flat picture buttons is drawn as a frame, as the other controls show it.
-const char* const kFocusFrameStyle = "QToolButton:focus { border: 1px solid palette(highlight); border-radius: 3px; }";
 
 // The files of `paths` that no prepared entry came from, in the order given.
 std::string PathsLeftOut(const std::vector<std::string>& paths, const std::vector<PictureEntry>& entries) {
@@ -100,13 +93,11 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget*
   CreateActions();
   CreateMenus();
   CreateToolBar();
-  setCentralWidget(CreateCentralArea());
+  setCentralWidget(CreatePanels());
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusLine"));
   statusBar()->addWidget(statusLabel_, 1);
   statusBar()->setSizeGripEnabled(true);
-  SetTabOrder();
-  setStyleSheet(QLatin1String(kFocusFrameStyle));
 
   ShowCurrentPicture();
   RestorePlacement();
@@ -225,129 +216,19 @@ void CvantacorDlg::CreateToolBar() {
             "tableWizard", "tagWizard", "thumbnailOptions", "fileRenamer", "-", "addTemplate", "removeTemplate"});
 }
 
-QToolButton* CvantacorDlg::MakeButton(const QString& name, const QString& icon, const QString& tooltip,
-                                      std::function<void()> onClick) {
-  auto* button = new QToolButton(this);
-  button->setObjectName(name);
-  button->setIcon(QIcon(icon));
-  button->setIconSize(QSize(24, 24));
-  button->setToolTip(QStringLiteral("<b>%1</b>").arg(tooltip.toHtmlEscaped()));
-  button->setAccessibleName(tooltip);
-  button->setAutoRaise(true);
-  // Reached with Tab; a click leaves the keys with the list.
-  button->setFocusPolicy(Qt::TabFocus);
-  connect(button, &QToolButton::clicked, this, std::move(onClick));
-  return button;
-}
-
-QWidget* CvantacorDlg::CreateCentralArea() {
-  auto* area = new QWidget(this);
-  auto* layout = new QHBoxLayout(area);
-  layout->setContentsMargins(10, 8, 10, 4);
-  layout->setSpacing(10);
-  // A larger window widens the list most and the preview some.
-  layout->addWidget(CreateListArea(), 3);
-  auto* right = new QVBoxLayout;
-  right->addWidget(CreatePreviewArea());
-  right->addWidget(CreateActionButtons());
-  right->addStretch();
-  layout->addLayout(right, 1);
-  return area;
-}
-
-QWidget* CvantacorDlg::CreateListArea() {
-  auto* area = new QWidget(this);
-  listView_ = new QTreeView(area);
-  listView_->setObjectName(QStringLiteral("pictureList"));
-  listView_->setModel(model_);
-  listView_->setRootIsDecorated(false);
-  listView_->setUniformRowHeights(true);
-  listView_->setIconSize(QSize(kListThumbnailSize, kListThumbnailSize));
-  listView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  listView_->setAllColumnsShowFocus(true);
-  listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  listView_->header()->setStretchLastSection(true);
-  listView_->header()->setSectionsClickable(false);
-  listView_->setMinimumWidth(280);
+QWidget* CvantacorDlg::CreatePanels() {
+  PanelButtons buttons{[this](MoveKind kind) { MoveSelected(kind, true); }, [this] { BrightnessContrast(); },
+                       [this](int degrees) { Rotate(degrees); }, [this] { Colorize(); },
+                       [this](AdjustmentAction action) { ApplyToSelection(action); }};
+  auto* panels = new PicturePanels(model_, buttons, this);
+  listView_ = panels->List();
+  preview_ = panels->Preview();
+  showPreviewBox_ = panels->ShowPreviewBox();
+  sizeLabel_ = panels->SizeLabel();
   connect(listView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CvantacorDlg::SelectionChanged);
-
-  auto* moves = new QVBoxLayout;
-  moves->setSpacing(4);
-  moves->addStretch();
-  moves->addWidget(MakeButton(QStringLiteral("buttonSendTop"), IconResource("send-top"), tr("Send Top"),
-                              [this] { MoveSelected(MoveKind::SendTop, true); }));
-  moves->addWidget(MakeButton(QStringLiteral("buttonMoveUp"), IconResource("move-up"), tr("Move Up"),
-                              [this] { MoveSelected(MoveKind::MoveUp, true); }));
-  moves->addWidget(MakeButton(QStringLiteral("buttonMoveDown"), IconResource("move-down"), tr("Move Down"),
-                              [this] { MoveSelected(MoveKind::MoveDown, true); }));
-  moves->addWidget(MakeButton(QStringLiteral("buttonSendBottom"), IconResource("send-bottom"), tr("Send bottom"),
-                              [this] { MoveSelected(MoveKind::SendBack, true); }));
-  moves->addStretch();
-
-  auto* layout = new QHBoxLayout(area);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(4);
-  layout->addWidget(listView_, 1);
-  layout->addLayout(moves);
-  return area;
-}
-
-QWidget* CvantacorDlg::CreatePreviewArea() {
-  auto* group = new QGroupBox(tr("Picture preview"), this);
-  preview_ = new CTPreview(group);
   connect(preview_, &CTPreview::PaneResized, this, &CvantacorDlg::RefreshPreview);
-  showPreviewBox_ = new QCheckBox(tr("show preview"), group);
-  showPreviewBox_->setObjectName(QStringLiteral("showPreview"));
-  showPreviewBox_->setChecked(showPreview_);
   connect(showPreviewBox_, &QCheckBox::toggled, this, &CvantacorDlg::ShowPreviewToggled);
-  sizeLabel_ = new QLabel(tr("Size : "), group);
-  sizeLabel_->setObjectName(QStringLiteral("sizeText"));
-  // The size text never widens the column, which would narrow the list under the mouse.
-  sizeLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
-  auto* layout = new QVBoxLayout(group);
-  layout->addWidget(preview_);
-  layout->addWidget(showPreviewBox_);
-  layout->addWidget(sizeLabel_);
-  return group;
-}
-
-QWidget* CvantacorDlg::CreateActionButtons() {
-  auto* group = new QGroupBox(tr("Actions"), this);
-  auto* layout = new QHBoxLayout(group);
-  // Narrow margins keep the seven buttons within the preview's smallest width.
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->setSpacing(2);
-  layout->addStretch();
-  layout->addWidget(MakeButton(QStringLiteral("buttonBrightness"), IconResource("brightness"),
-                               tr("Brightness and Contrast"), [this] { BrightnessContrast(); }));
-  layout->addWidget(MakeButton(QStringLiteral("buttonRotateCw"), IconResource("rotate-cw"), tr("Rotate 90 CW"),
-                               [this] { Rotate(90); }));
-  layout->addWidget(MakeButton(QStringLiteral("buttonRotateCcw"), IconResource("rotate-ccw"), tr("Rotate 90 CCW"),
-                               [this] { Rotate(-90); }));
-  layout->addWidget(
-      MakeButton(QStringLiteral("buttonColorize"), IconResource("colorize"), tr("Colorize"), [this] { Colorize(); }));
-  layout->addWidget(MakeButton(QStringLiteral("buttonRepair"), IconResource("repair"), tr("Repair"),
-                               [this] { ApplyToSelection(AdjustmentAction::Repair); }));
-  layout->addWidget(MakeButton(QStringLiteral("buttonSharpen"), IconResource("sharpen"), tr("Sharpen"),
-                               [this] { ApplyToSelection(AdjustmentAction::Sharpen); }));
-  layout->addWidget(MakeButton(QStringLiteral("buttonBack"), IconResource("back"), tr("Back to orginal"),
-                               [this] { ApplyToSelection(AdjustmentAction::Back); }));
-  layout->addStretch();
-  return group;
-}
-
-void CvantacorDlg::SetTabOrder() {
-  QWidget* previous = listView_;
-  for (const char* name :
-       {"buttonSendTop", "buttonMoveUp", "buttonMoveDown", "buttonSendBottom", "buttonBrightness", "buttonRotateCw",
-        "buttonRotateCcw", "buttonColorize", "buttonRepair", "buttonSharpen", "buttonBack"}) {
-    QWidget* next = findChild<QToolButton*>(QLatin1String(name));
-    setTabOrder(previous, next);
-    previous = next;
-  }
-  setTabOrder(previous, showPreviewBox_);
+  return panels;
 }
 
 void CvantacorDlg::RestorePlacement() {

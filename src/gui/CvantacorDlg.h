@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QLabel;
-class QToolButton;
 class QTreeView;
 class QUrl;
 
@@ -84,16 +83,9 @@ class CvantacorDlg : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
-  QWidget* CreateCentralArea();
-  QWidget* CreateListArea();
-  QWidget* CreatePreviewArea();
-  QWidget* CreateActionButtons();
-  // The keyboard's way through the controls: the list, the buttons beside it, the action
-  // buttons, then "show preview".
-  void SetTabOrder();
+  // The list, preview and action panels, tied to this window's commands.
+  QWidget* CreatePanels();
   void RestorePlacement();
-  QToolButton* MakeButton(const QString& name, const QString& icon, const QString& tooltip,
-                          std::function<void()> onClick);
 
   // Picture list.
   void AddPictures();
