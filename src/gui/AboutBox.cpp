@@ -10,7 +10,7 @@ namespace velmor {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("aboutBox"));
-  setWindowTitle(QStringLiteral("About Velmor"));
+  setWindowTitle(tr("About Velmor"));
   auto* picture = new QLabel(this);
   picture->setPixmap(QIcon(QStringLiteral(":/icons/velmor.svg")).pixmap(96, 96));
   picture->setAlignment(Qt::AlignTop);

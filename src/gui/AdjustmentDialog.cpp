@@ -30,14 +30,13 @@ AdjustmentDialog::AdjustmentDialog(QWidget* parent, const SliderSetup& first, co
       refreshPreview_(std::move(refreshPreview)),
       first_(MakeSlider(first, this)),
       second_(MakeSlider(second, this)),
-      previewBox_(new QCheckBox(QStringLiteral("preview"), this)),
+      previewBox_(new QCheckBox(tr("preview"), this)),
       applyGroup_(new QButtonGroup(this)) {
   previewBox_->setObjectName(QStringLiteral("previewBox"));
 
   auto* applyBox = new QGroupBox(this);
   auto* applyLayout = new QHBoxLayout(applyBox);
-  const QStringList choices = {QStringLiteral("apply to current"), QStringLiteral("apply to selection"),
-                               QStringLiteral("apply to all")};
+  const QStringList choices = {tr("apply to current"), tr("apply to selection"), tr("apply to all")};
   for (int id = 0; id < choices.size(); ++id) {
     auto* choice = new QRadioButton(choices[id], applyBox);
     choice->setObjectName(QStringLiteral("applyTo%1").arg(id));
@@ -46,7 +45,7 @@ AdjustmentDialog::AdjustmentDialog(QWidget* parent, const SliderSetup& first, co
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  QPushButton* reset = buttons->addButton(QStringLiteral("Reset"), QDialogButtonBox::ResetRole);
+  QPushButton* reset = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
   reset->setObjectName(QStringLiteral("resetButton"));
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     Pull();

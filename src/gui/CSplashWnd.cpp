@@ -43,8 +43,8 @@ QPixmap CSplashWnd::Picture() {
 
   constexpr int kTextLeft = 156;
   constexpr int kTextWidth = 500 - kTextLeft - 20;
-  const QString name = QStringLiteral("Brenwick Velmor");
-  const QString purpose = QStringLiteral("Pictures, thumbnails and albums for the web");
+  const QString name = tr("Brenwick Velmor");
+  const QString purpose = tr("Pictures, thumbnails and albums for the web");
   QFont title = painter.font();
   title.setBold(true);
   painter.setPen(Qt::white);
@@ -58,7 +58,7 @@ QPixmap CSplashWnd::Picture() {
   plain.setPixelSize(12);
   painter.setFont(plain);
   painter.drawText(QRect(kTextLeft, 136, kTextWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Version %1 \u2014 starting\u2026").arg(QStringLiteral(VELMOR_VERSION)));
+                   tr("Version %1 — starting…").arg(QStringLiteral(VELMOR_VERSION)));
   return picture;
 }
 

@@ -18,7 +18,6 @@
 namespace velmor {
 namespace {
 
-constexpr const char* kChooseFolderTitle = "Coose folder containing your template";
 // Long enough for a template page with many pictures; a page still loading after it is
 // captured as far as it got.
 constexpr int kRenderTimeoutMs = 15000;
@@ -66,7 +65,7 @@ CTAddTemplate::CTAddTemplate(CTTempLibrary& library, GuiServices& services, CPrz
 }
 
 void CTAddTemplate::Browse() {
-  const std::string folder = services_.files.ChooseFolder(kChooseFolderTitle);
+  const std::string folder = services_.files.ChooseFolder(FromQt(tr("Coose folder containing your template")));
   if (!folder.empty() && InspectTemplateFolder(folder, candidate_, services_.prompter)) {
     engine_.NavigatePreview(candidate_.TemplatePath());
   }

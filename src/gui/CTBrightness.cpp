@@ -10,12 +10,12 @@ AdjustmentDialog::SliderSetup PlusMinusSlider(const QString& title, const QStrin
 }  // namespace
 
 CTBrightness::CTBrightness(QWidget* parent, Host host)
-    : AdjustmentDialog(parent, PlusMinusSlider(QStringLiteral("Brightness"), QStringLiteral("brightnessSlider")),
-                       PlusMinusSlider(QStringLiteral("Contrast"), QStringLiteral("contrastSlider")),
-                       std::move(host.livePreview), std::move(host.refreshPreview)),
+    : AdjustmentDialog(parent, PlusMinusSlider(tr("Brightness"), QStringLiteral("brightnessSlider")),
+                       PlusMinusSlider(tr("Contrast"), QStringLiteral("contrastSlider")), std::move(host.livePreview),
+                       std::move(host.refreshPreview)),
       storedPair_(std::move(host.storedPair)) {
   setObjectName(QStringLiteral("brightnessDialog"));
-  setWindowTitle(QStringLiteral("Brightness & Contrast"));
+  setWindowTitle(tr("Brightness & Contrast"));
 }
 
 void CTBrightness::SetPair(Point pair) {

@@ -10,12 +10,12 @@ AdjustmentDialog::SliderSetup ColorSlider(const QString& title, const QString& o
 }  // namespace
 
 CTColorize::CTColorize(QWidget* parent, Host host)
-    : AdjustmentDialog(parent, ColorSlider(QStringLiteral("Hue"), QStringLiteral("hueSlider")),
-                       ColorSlider(QStringLiteral("Saturation"), QStringLiteral("saturationSlider")),
-                       std::move(host.livePreview), std::move(host.refreshPreview)),
+    : AdjustmentDialog(parent, ColorSlider(tr("Hue"), QStringLiteral("hueSlider")),
+                       ColorSlider(tr("Saturation"), QStringLiteral("saturationSlider")), std::move(host.livePreview),
+                       std::move(host.refreshPreview)),
       resetColorize_(std::move(host.resetColorize)) {
   setObjectName(QStringLiteral("colorizeDialog"));
-  setWindowTitle(QStringLiteral("Colorize"));
+  setWindowTitle(tr("Colorize"));
 }
 
 // Every opening starts on "apply to current" with the preview on, drawn at once.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/BusyScope.h"
 #include "gui/FileChooser.h"
@@ -23,6 +24,7 @@ namespace {
 const char* const kFileFilter =
     "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Rtf Files (*.rtf)|*.rtf|Html Files (*.html)|*.html|"
     "Htm Files (*.htm)|*.htm|Php Files (*.php)|*.php|Jsp Files (*.jsp)|*.jsp|Asp Files (*.asp)|*.asp||";
+constexpr int kFileColumnWidth = 200;
 
 }  // namespace
 
@@ -33,18 +35,19 @@ CTFindReplace::CTFindReplace(GuiServices& services, QWidget* parent)
       find_(new QLineEdit(this)),
       replace_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("findReplaceDialog"));
-  setWindowTitle(QStringLiteral("Find and Replace"));
+  setWindowTitle(tr("Find and Replace"));
   files_->setObjectName(QStringLiteral("fileList"));
-  files_->setHeaderLabels({QStringLiteral("File Name")});
-  files_->setColumnWidth(0, 200);
+  files_->setHeaderLabels({tr("File Name")});
+  files_->header()->setStretchLastSection(false);
+  files_->setColumnWidth(0, kFileColumnWidth);
   files_->setRootIsDecorated(false);
   files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   files_->setMinimumSize(420, 220);
   find_->setObjectName(QStringLiteral("findEdit"));
   replace_->setObjectName(QStringLiteral("replaceEdit"));
 
-  auto* add = new QPushButton(QStringLiteral("Add Files"), this);
-  auto* remove = new QPushButton(QStringLiteral("Delete Files"), this);
+  auto* add = new QPushButton(tr("Add Files"), this);
+  auto* remove = new QPushButton(tr("Delete Files"), this);
   add->setObjectName(QStringLiteral("addFilesButton"));
   remove->setObjectName(QStringLiteral("deleteFilesButton"));
   for (QPushButton* button : {add, remove}) button->setAutoDefault(false);
@@ -60,9 +63,9 @@ CTFindReplace::CTFindReplace(GuiServices& services, QWidget* parent)
   grid->addWidget(files_, 0, 0);
   grid->addLayout(fileButtons, 0, 1);
   auto* texts = new QVBoxLayout;
-  texts->addWidget(new QLabel(QStringLiteral("Find :"), this));
+  texts->addWidget(new QLabel(tr("Find :"), this));
   texts->addWidget(find_);
-  texts->addWidget(new QLabel(QStringLiteral("Replace :"), this));
+  texts->addWidget(new QLabel(tr("Replace :"), this));
   texts->addWidget(replace_);
   grid->addLayout(texts, 1, 0, 1, 2);
 
@@ -82,11 +85,14 @@ QStringList CTFindReplace::Files() const {
 }
 
 void CTFindReplace::AddFiles() {
-  for (const std::string& path : services_.files.OpenFiles("Add Files", ChooserFilter(kFileFilter))) {
+  for (const std::string& path : services_.files.OpenFiles(FromQt(tr("Add Files")), ChooserFilter(kFileFilter))) {
     if (path.empty()) continue;
     auto* item = new QTreeWidgetItem(files_, {ToQt(path)});
     item->setToolTip(0, ToQt(path));
   }
+  // Whole paths: the column grows to the longest one and the list scrolls sideways.
+  files_->resizeColumnToContents(0);
+  files_->setColumnWidth(0, std::max(files_->columnWidth(0), kFileColumnWidth));
 }
 
 void CTFindReplace::DeleteFiles() { qDeleteAll(files_->selectedItems()); }
@@ -102,7 +108,7 @@ void CTFindReplace::Replace() {
     FindAndReplace(paths, findText, replaceText, services_.prompter, &job);
     failures = job.Failures();
   });
-  TellFailures(services_.prompter, failures, "files could not be read or written");
+  TellFailures(services_.prompter, failures, FromQt(tr("files could not be read or written")));
 }
 
 void CTFindReplace::reject() {

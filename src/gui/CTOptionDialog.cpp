@@ -23,6 +23,7 @@
 #include "gui/GuiText.h"
 #include "gui/ImageConversion.h"
 #include "gui/NumberEdit.h"
+#include "gui/SessionSettings.h"
 #include "pictures/ThumbnailOptions.h"
 
 namespace velmor {
@@ -36,7 +37,8 @@ CTOptionDialog::CTOptionDialog(ThumbnailOptions& options, const PictureList& pic
                                Commands commands, QWidget* parent)
     : QDialog(parent), options_(options), pictures_(pictures), services_(services), commands_(std::move(commands)) {
   setObjectName(QStringLiteral("optionDialog"));
-  setWindowTitle(QStringLiteral("Thumbnail Options"));
+  setWindowTitle(tr("Thumbnail Options"));
+  LoadThumbnailOptions(options_);
 
   auto* settings = new QVBoxLayout;
   settings->addWidget(MakeTypeGroup());
@@ -45,7 +47,7 @@ CTOptionDialog::CTOptionDialog(ThumbnailOptions& options, const PictureList& pic
   settings->addWidget(MakeBorderGroup());
   settings->addWidget(MakeNameGroup());
 
-  auto* previewGroup = new QGroupBox(QStringLiteral("Preview"), this);
+  auto* previewGroup = new QGroupBox(tr("Preview"), this);
   preview_ = new QLabel(previewGroup);
   preview_->setObjectName(QStringLiteral("optionsPreview"));
   preview_->setFixedSize(kOptionsPreviewWidth, kOptionsPreviewHeight);
@@ -54,13 +56,12 @@ CTOptionDialog::CTOptionDialog(ThumbnailOptions& options, const PictureList& pic
   previewLayout->addStretch();
 
   auto* destination =
-      new QPushButton(QIcon(QStringLiteral(":/icons/destination-folder.svg")), QStringLiteral("Dest. Folder"), this);
-  auto* make =
-      new QPushButton(QIcon(QStringLiteral(":/icons/thumbnails.svg")), QStringLiteral("Make Thumbnails"), this);
+      new QPushButton(QIcon(QStringLiteral(":/icons/destination-folder.svg")), tr("Dest. Folder"), this);
+  auto* make = new QPushButton(QIcon(QStringLiteral(":/icons/thumbnails.svg")), tr("Make Thumbnails"), this);
   destination->setObjectName(QStringLiteral("destFolderButton"));
   make->setObjectName(QStringLiteral("makeThumbnailsButton"));
   for (QPushButton* button : {destination, make}) button->setAutoDefault(false);
-  connect(destination, &QPushButton::clicked, this, [this] { commands_.chooseDestinationFolder(); });
+  connect(destination, &QPushButton::clicked, this, &CTOptionDialog::ChooseDestination);
   connect(make, &QPushButton::clicked, this, &CTOptionDialog::MakeThumbnails);
 
   auto* side = new QVBoxLayout;
@@ -73,19 +74,30 @@ CTOptionDialog::CTOptionDialog(ThumbnailOptions& options, const PictureList& pic
   columns->addLayout(settings, 1);
   columns->addLayout(side);
 
+  // A long path scrolls in its field instead of widening the dialog.
+  destination_ = new QLineEdit(this);
+  destination_->setObjectName(QStringLiteral("destinationFolder"));
+  destination_->setReadOnly(true);
+  destination_->setPlaceholderText(tr("no folder chosen yet"));
+  auto* destinationRow = new QHBoxLayout;
+  destinationRow->addWidget(new QLabel(tr("Destination folder :"), this));
+  destinationRow->addWidget(destination_, 1);
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &CTOptionDialog::Accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns);
+  layout->addLayout(destinationRow);
   layout->addWidget(buttons);
+  // The dialog follows its contents (a longer sample name widens it) and cannot clip them.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   Push();
-  setFixedSize(sizeHint());
 }
 
 QWidget* CTOptionDialog::MakeTypeGroup() {
-  auto* group = new QGroupBox(QStringLiteral("Picture type"), this);
+  auto* group = new QGroupBox(tr("Picture type"), this);
   type_ = new QComboBox(group);
   type_->setObjectName(QStringLiteral("pictureType"));
   type_->setEditable(true);
@@ -98,7 +110,7 @@ QWidget* CTOptionDialog::MakeTypeGroup() {
 }
 
 QWidget* CTOptionDialog::MakeSizeGroup() {
-  auto* group = new QGroupBox(QStringLiteral("Size"), this);
+  auto* group = new QGroupBox(tr("Size"), this);
   width_ = NumberEdit(group, QStringLiteral("thumbWidth"));
   height_ = NumberEdit(group, QStringLiteral("thumbHeight"));
   for (QLineEdit* edit : {width_, height_}) {
@@ -106,12 +118,11 @@ QWidget* CTOptionDialog::MakeSizeGroup() {
   }
   resizeGroup_ = new QButtonGroup(group);
   auto* grid = new QGridLayout(group);
-  grid->addWidget(new QLabel(QStringLiteral("width :"), group), 0, 0);
+  grid->addWidget(new QLabel(tr("width :"), group), 0, 0);
   grid->addWidget(width_, 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("height :"), group), 1, 0);
+  grid->addWidget(new QLabel(tr("height :"), group), 1, 0);
   grid->addWidget(height_, 1, 1);
-  const QStringList modes = {QStringLiteral("stretch"), QStringLiteral("fix width"), QStringLiteral("fix height"),
-                             QStringLiteral("fix prop. to dimensions")};
+  const QStringList modes = {tr("stretch"), tr("fix width"), tr("fix height"), tr("fix prop. to dimensions")};
   for (int id = 0; id < modes.size(); ++id) {
     auto* mode = new QRadioButton(modes[id], group);
     mode->setObjectName(QStringLiteral("resizeMode%1").arg(id));
@@ -124,7 +135,7 @@ QWidget* CTOptionDialog::MakeSizeGroup() {
 }
 
 QWidget* CTOptionDialog::MakeQualityGroup() {
-  auto* group = new QGroupBox(QStringLiteral("Jpg quality"), this);
+  auto* group = new QGroupBox(tr("Jpg quality"), this);
   quality_ = new QSlider(Qt::Horizontal, group);
   quality_->setObjectName(QStringLiteral("jpegQuality"));
   quality_->setRange(0, 100);
@@ -132,26 +143,33 @@ QWidget* CTOptionDialog::MakeQualityGroup() {
   quality_->setTickInterval(10);
   qualityLow_ = new QLabel(QStringLiteral("0"), group);
   qualityHigh_ = new QLabel(QStringLiteral("100"), group);
+  qualityValue_ = new QLabel(group);
+  qualityValue_->setObjectName(QStringLiteral("qualityValue"));
+  qualityValue_->setAlignment(Qt::AlignCenter);
+  connect(quality_, &QSlider::valueChanged, this, &CTOptionDialog::ShowQuality);
   connect(quality_, &QSlider::sliderMoved, this,
           [this](int value) { QToolTip::showText(QCursor::pos(), QString::number(value), quality_); });
   connect(quality_, &QSlider::sliderReleased, this, [this] {
     Pull();
     UpdateOptionsPreview();
   });
-  auto* layout = new QHBoxLayout(group);
-  layout->addWidget(qualityLow_);
-  layout->addWidget(quality_, 1);
-  layout->addWidget(qualityHigh_);
+  auto* sliderRow = new QHBoxLayout;
+  sliderRow->addWidget(qualityLow_);
+  sliderRow->addWidget(quality_, 1);
+  sliderRow->addWidget(qualityHigh_);
+  auto* layout = new QVBoxLayout(group);
+  layout->addLayout(sliderRow);
+  layout->addWidget(qualityValue_);
   return group;
 }
 
 QWidget* CTOptionDialog::MakeBorderGroup() {
-  auto* group = new QGroupBox(QStringLiteral("Border"), this);
-  border_ = new QCheckBox(QStringLiteral("border"), group);
+  auto* group = new QGroupBox(tr("Border"), this);
+  border_ = new QCheckBox(tr("border"), group);
   border_->setObjectName(QStringLiteral("useBorder"));
   borderWidth_ = NumberEdit(group, QStringLiteral("borderWidth"));
   connect(borderWidth_, &QLineEdit::textChanged, this, [this] { NumberTyped(borderWidth_); });
-  auto* color = new QPushButton(QStringLiteral("Border Color"), group);
+  auto* color = new QPushButton(tr("Border Color"), group);
   color->setObjectName(QStringLiteral("borderColorButton"));
   color->setAutoDefault(false);
   connect(color, &QPushButton::clicked, this, &CTOptionDialog::ChooseBorderColor);
@@ -161,9 +179,9 @@ QWidget* CTOptionDialog::MakeBorderGroup() {
   auto* layout = new QHBoxLayout(group);
   layout->addWidget(border_);
   layout->addSpacing(8);
-  layout->addWidget(new QLabel(QStringLiteral("width : "), group));
+  layout->addWidget(new QLabel(tr("width : "), group));
   layout->addWidget(borderWidth_);
-  layout->addWidget(new QLabel(QStringLiteral("px"), group));
+  layout->addWidget(new QLabel(tr("px"), group));
   layout->addStretch();
   layout->addWidget(color);
   layout->addWidget(swatch_);
@@ -171,16 +189,16 @@ QWidget* CTOptionDialog::MakeBorderGroup() {
 }
 
 QWidget* CTOptionDialog::MakeNameGroup() {
-  auto* group = new QGroupBox(QStringLiteral("File name"), this);
+  auto* group = new QGroupBox(tr("File name"), this);
   sample_ = new QLabel(group);
   sample_->setObjectName(QStringLiteral("sampleName"));
   sample_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-  auto* custom = new QPushButton(QStringLiteral("Make Custom Name"), group);
+  auto* custom = new QPushButton(tr("Make Custom Name"), group);
   custom->setObjectName(QStringLiteral("makeCustomNameButton"));
   custom->setAutoDefault(false);
   connect(custom, &QPushButton::clicked, this, &CTOptionDialog::MakeCustomName);
   auto* layout = new QHBoxLayout(group);
-  layout->addWidget(new QLabel(QStringLiteral("filename : "), group));
+  layout->addWidget(new QLabel(tr("filename : "), group));
   layout->addWidget(sample_, 1);
   layout->addWidget(custom);
   return group;
@@ -189,6 +207,11 @@ QWidget* CTOptionDialog::MakeNameGroup() {
 int CTOptionDialog::exec() {
   Push();
   return QDialog::exec();
+}
+
+void CTOptionDialog::done(int result) {
+  SaveThumbnailOptions(options_);
+  QDialog::done(result);
 }
 
 void CTOptionDialog::Push() {
@@ -201,7 +224,9 @@ void CTOptionDialog::Push() {
   border_->setChecked(options_.useBorder);
   borderWidth_->setText(QString::number(options_.borderWidth));
   sample_->setText(ToQt(options_.sampleName));
+  ShowQuality(options_.jpegQuality);
   pushing_ = false;
+  ShowDestination();
   EnableQuality();
   DrawSwatch();
   UpdateOptionsPreview();
@@ -233,10 +258,26 @@ void CTOptionDialog::NumberTyped(QLineEdit* edit) {
 
 void CTOptionDialog::EnableQuality() {
   const bool jpeg = options_.QualityEnabled();
-  for (QWidget* control :
-       {static_cast<QWidget*>(quality_), static_cast<QWidget*>(qualityLow_), static_cast<QWidget*>(qualityHigh_)}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{quality_, qualityLow_, qualityHigh_, qualityValue_}) {
     control->setEnabled(jpeg);
   }
+}
+
+void CTOptionDialog::ShowQuality(int value) {
+  qualityValue_->setText(tr("quality : %1").arg(value));
+  // A move by the keyboard is done at once, as a drag is when the mouse lets go.
+  if (pushing_ || quality_->isSliderDown()) return;
+  Pull();
+  UpdateOptionsPreview();
+}
+
+void CTOptionDialog::ChooseDestination() {
+  commands_.chooseDestinationFolder();
+  ShowDestination();
+}
+
+void CTOptionDialog::ShowDestination() {
+  if (commands_.destinationFolder) destination_->setText(ToQt(commands_.destinationFolder()));
 }
 
 void CTOptionDialog::DrawSwatch() { swatch_->setPixmap(ColorSwatch(options_.borderColor)); }

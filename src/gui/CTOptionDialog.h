@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <functional>
+#include <string>
 
 class QButtonGroup;
 class QCheckBox;
@@ -18,13 +19,15 @@ struct ThumbnailOptions;
 // "Thumbnail Options": how the thumbnail maker turns each picture into a file. It edits the
 // main window's options record; values read from the controls stay even when the dialog is
 // cancelled. "Dest. Folder" and "Make Thumbnails" run the main window's commands with the
-// dialog left open.
+// dialog left open; the dialog shows the chosen destination folder. The options are kept
+// between runs: taken from the settings when the dialog is made, stored when it closes.
 class CTOptionDialog : public QDialog {
   Q_OBJECT
  public:
   struct Commands {
     std::function<void()> chooseDestinationFolder;
     std::function<void()> makeThumbnails;
+    std::function<std::string()> destinationFolder;  // the folder the thumbnails go to
   };
 
   CTOptionDialog(ThumbnailOptions& options, const PictureList& pictures, GuiServices& services, Commands commands,
@@ -32,6 +35,8 @@ class CTOptionDialog : public QDialog {
 
   // Fills the controls from the options, then runs the dialog.
   int exec() override;
+  // Stores the options for the next run, then closes.
+  void done(int result) override;
 
   // The preview of the first picture after the chosen type's compression.
   void UpdateOptionsPreview();
@@ -51,6 +56,9 @@ class CTOptionDialog : public QDialog {
   void NumberTyped(QLineEdit* edit);
   void EnableQuality();
   void DrawSwatch();
+  void ShowQuality(int value);
+  void ChooseDestination();
+  void ShowDestination();
   void MakeThumbnails();
   void MakeCustomName();
   void ChooseBorderColor();
@@ -67,11 +75,13 @@ class CTOptionDialog : public QDialog {
   QSlider* quality_;
   QLabel* qualityLow_;
   QLabel* qualityHigh_;
+  QLabel* qualityValue_;
   QCheckBox* border_;
   QLineEdit* borderWidth_;
   QLabel* swatch_;
   QLabel* sample_;
   QLabel* preview_;
+  QLineEdit* destination_;
   QImage previewPicture_;
   bool pushing_ = false;
 };

@@ -17,8 +17,8 @@ CTProgressDialog::CTProgressDialog(QWidget* owner)
       item_(new QLabel(this)),
       cancelButton_(new QPushButton(tr("Cancel"), this)) {
   setObjectName(QStringLiteral("progressDialog"));
-  setWindowTitle(QStringLiteral("Velmor"));
   caption_->setObjectName(QStringLiteral("progressCaption"));
+  caption_->setWordWrap(true);
   item_->setObjectName(QStringLiteral("progressItem"));
   cancelButton_->setObjectName(QStringLiteral("progressCancel"));
   auto* layout = new QVBoxLayout(this);
@@ -40,6 +40,8 @@ int CTProgressDialog::Position() const { return bar_->value(); }
 int CTProgressDialog::Maximum() const { return bar_->maximum(); }
 
 void CTProgressDialog::Start(const QString& caption, std::function<void()> cancel) {
+  // Said twice: the title names the window in the desktop's task list, the label stands out.
+  setWindowTitle(caption);
   caption_->setText(caption);
   item_->clear();
   bar_->setRange(0, 0);  // busy until the batch has planned its items

@@ -21,7 +21,8 @@ class CTProgressDialog : public QDialog {
   int Position() const;
   int Maximum() const;
 
-  // Prepares the window for one batch: the caption, an empty bar, and what Cancel does.
+  // Prepares the window for one batch: the caption (its title and its first line), an empty
+  // bar, and what Cancel does.
   void Start(const QString& caption, std::function<void()> cancel);
   void ShowProgress(const JobProgress& progress);
   // The batch has ended: the window closes.

@@ -4,9 +4,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -16,26 +18,36 @@
 #include "gui/GuiText.h"
 #include "gui/JobRunner.h"
 #include "gui/NumberEdit.h"
+#include "gui/SessionSettings.h"
 #include "pictures/ThumbnailMaker.h"
 #include "tools/CTRenamer.h"
-#include "tools/FileRenamer.h"
 
 namespace velmor {
 namespace {
 
 QLineEdit* NumberEdit(QWidget* parent, const QString& name) { return NewNumberEdit(parent, name, 80); }
 
+// The renamer's folder chooser shares its title with the thumbnails' destination folder, yet
+// remembers a folder of its own.
+const QString kRenamerFolders = QStringLiteral("renamer");
+
 }  // namespace
 
-CTRenamerDialog::CTRenamerDialog(CTRenamer& pattern, Role role, GuiServices& services, QWidget* parent)
-    : QDialog(parent), pattern_(pattern), role_(role), services_(services), sample_(new QLabel(this)) {
+CTRenamerDialog::CTRenamerDialog(CTRenamer& pattern, Role role, GuiServices& services, QWidget* parent,
+                                 RenameRecord* lastRename)
+    : QDialog(parent),
+      pattern_(pattern),
+      role_(role),
+      services_(services),
+      sample_(new QLabel(this)),
+      lastRename_(lastRename ? lastRename : &ownRecord_) {
   setObjectName(QStringLiteral("renamerDialog"));
-  setWindowTitle(QStringLiteral("File Renamer"));
+  setWindowTitle(tr("File Renamer"));
   pattern_.designer = role == Role::Designer;
   if (role == Role::FileRenamer) pattern_.ResetPattern();
 
   auto* slotRow = new QHBoxLayout;
-  const QStringList titles = {QStringLiteral("Start"), QStringLiteral("Middle"), QStringLiteral("End")};
+  const QStringList titles = {tr("Start"), tr("Middle"), tr("End")};
   for (int i = 0; i < 3; ++i) {
     slots_[static_cast<size_t>(i)] = MakeSlot(titles[i], i);
     slotRow->addWidget(slots_[static_cast<size_t>(i)].group);
@@ -45,45 +57,75 @@ CTRenamerDialog::CTRenamerDialog(CTRenamer& pattern, Role role, GuiServices& ser
   sample_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   sample_->setStyleSheet(QStringLiteral("font-weight: bold;"));
   auto* sampleRow = new QHBoxLayout;
-  sampleRow->addWidget(new QLabel(QStringLiteral("Sample name :"), this));
+  sampleRow->addWidget(new QLabel(tr("Sample name :"), this));
   sampleRow->addWidget(sample_, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(slotRow);
   layout->addLayout(sampleRow);
-
-  auto* bottom = new QHBoxLayout;
   if (role == Role::FileRenamer) {
-    folder_ = new QLineEdit(this);
-    folder_->setObjectName(QStringLiteral("folderEdit"));
-    folder_->setReadOnly(true);
-    folder_->setText(ToQt(pattern_.folder));
-    auto* browse = new QPushButton(QStringLiteral("Browse ..."), this);
-    browse->setObjectName(QStringLiteral("browseButton"));
-    browse->setAutoDefault(false);
-    auto* go = new QPushButton(QStringLiteral("Go!"), this);
-    go->setObjectName(QStringLiteral("goButton"));
-    go->setDefault(true);
-    connect(browse, &QPushButton::clicked, this, &CTRenamerDialog::Browse);
-    connect(go, &QPushButton::clicked, this, &CTRenamerDialog::Go);
-    bottom->addWidget(new QLabel(QStringLiteral("Folder"), this));
-    bottom->addWidget(folder_, 1);
-    bottom->addWidget(browse);
-    bottom->addWidget(go);
+    MakeToolRows(layout);
   } else {
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CTRenamerDialog::Accept);
+    auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(ok);
+    layout->addLayout(bottom);
+    // The designer grows with a longer sample name and is never smaller than its contents.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
   }
-  layout->addLayout(bottom);
 
   Push();
   for (int i = 0; i < 3; ++i) ApplyEnabling(i);
   RefreshSample();
-  setFixedSize(sizeHint());
+}
+
+void CTRenamerDialog::MakeToolRows(QBoxLayout* layout) {
+  folder_ = new QLineEdit(this);
+  folder_->setObjectName(QStringLiteral("folderEdit"));
+  folder_->setReadOnly(true);
+  folder_->setText(ToQt(pattern_.folder));
+  auto* browse = new QPushButton(tr("Browse ..."), this);
+  browse->setObjectName(QStringLiteral("browseButton"));
+  browse->setAutoDefault(false);
+  connect(browse, &QPushButton::clicked, this, &CTRenamerDialog::Browse);
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(new QLabel(tr("Folder"), this));
+  folderRow->addWidget(folder_, 1);
+  folderRow->addWidget(browse);
+  layout->addLayout(folderRow);
+
+  plan_ = new QTreeWidget(this);
+  plan_->setObjectName(QStringLiteral("renamePlan"));
+  plan_->setHeaderLabels({tr("Old name"), tr("New name")});
+  plan_->setRootIsDecorated(false);
+  plan_->setUniformRowHeights(true);
+  plan_->setSelectionMode(QAbstractItemView::NoSelection);
+  plan_->setMinimumHeight(160);
+  // Names are shown whole: the columns fit them and the list scrolls sideways.
+  plan_->header()->setStretchLastSection(false);
+  planSummary_ = new QLabel(this);
+  planSummary_->setObjectName(QStringLiteral("planSummary"));
+  layout->addWidget(plan_, 1);
+  layout->addWidget(planSummary_);
+
+  undo_ = new QPushButton(tr("Undo last rename"), this);
+  undo_->setObjectName(QStringLiteral("undoButton"));
+  undo_->setAutoDefault(false);
+  undo_->setEnabled(!lastRename_->Empty());
+  connect(undo_, &QPushButton::clicked, this, &CTRenamerDialog::Undo);
+  auto* go = new QPushButton(tr("Go!"), this);
+  go->setObjectName(QStringLiteral("goButton"));
+  go->setDefault(true);
+  connect(go, &QPushButton::clicked, this, &CTRenamerDialog::Go);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(undo_);
+  buttons->addStretch();
+  buttons->addWidget(go);
+  layout->addLayout(buttons);
 }
 
 CTRenamerDialog::SlotControls CTRenamerDialog::MakeSlot(const QString& title, int index) {
@@ -95,19 +137,19 @@ CTRenamerDialog::SlotControls CTRenamerDialog::MakeSlot(const QString& title, in
   slot.type->addItems({kSlotNotUsed, kSlotCounter, kSlotOriginalName, kSlotCustomName});
   slot.type->setObjectName(QStringLiteral("slotType%1").arg(index));
 
-  slot.counterGroup = new QGroupBox(QStringLiteral("Counter"), slot.group);
+  slot.counterGroup = new QGroupBox(tr("Counter"), slot.group);
   slot.start = NumberEdit(slot.counterGroup, QStringLiteral("start%1").arg(index));
   slot.increment = NumberEdit(slot.counterGroup, QStringLiteral("increment%1").arg(index));
   slot.digits = NumberEdit(slot.counterGroup, QStringLiteral("digits%1").arg(index));
   auto* counterForm = new QFormLayout(slot.counterGroup);
-  counterForm->addRow(QStringLiteral("start from:"), slot.start);
-  counterForm->addRow(QStringLiteral("increment by:"), slot.increment);
-  counterForm->addRow(QStringLiteral("no of digits:"), slot.digits);
+  counterForm->addRow(tr("start from:"), slot.start);
+  counterForm->addRow(tr("increment by:"), slot.increment);
+  counterForm->addRow(tr("no of digits:"), slot.digits);
 
-  slot.customLabel = new QLabel(QStringLiteral("Custom name:"), slot.group);
+  slot.customLabel = new QLabel(tr("Custom name:"), slot.group);
   slot.customText = new QLineEdit(slot.group);
   slot.customText->setObjectName(QStringLiteral("customText%1").arg(index));
-  slot.randomButton = new QPushButton(QStringLiteral("Generate Random Name"), slot.group);
+  slot.randomButton = new QPushButton(tr("Generate Random Name"), slot.group);
   slot.randomButton->setObjectName(QStringLiteral("randomButton%1").arg(index));
   slot.randomButton->setAutoDefault(false);
 
@@ -182,6 +224,7 @@ void CTRenamerDialog::RefreshSample() {
   Pull();
   pattern_.UpdateSample();
   sample_->setText(ToQt(pattern_.sample));
+  if (plan_) RefreshPlan();
 }
 
 void CTRenamerDialog::TypeChosen(int index) {
@@ -210,27 +253,78 @@ void CTRenamerDialog::Accept() {
 }
 
 void CTRenamerDialog::Browse() {
-  const std::string chosen = services_.files.ChooseFolder(kChooseFolderTitle);
+  // Starts in the folder renamed in last, in this run or an earlier one.
+  const std::string start = pattern_.folder.empty() ? FromQt(LastFolder(kRenamerFolders)) : pattern_.folder;
+  const std::string chosen = services_.files.ChooseFolderIn(start, kChooseFolderTitle);
   if (chosen.empty()) return;
+  RememberFolder(kRenamerFolders, ToQt(chosen));
   pattern_.folder = chosen;
   folder_->setText(ToQt(chosen));
+  RefreshPlan();
+}
+
+std::vector<PlannedRename> CTRenamerDialog::RefreshPlan() {
+  std::vector<PlannedRename> plan;
+  if (!pattern_.folder.empty()) plan = PlanRenameFolder(pattern_.folder, pattern_, services_.prompter);
+  plan_->clear();
+  int renamed = 0;
+  for (const PlannedRename& file : plan) {
+    auto* row = new QTreeWidgetItem(plan_, {ToQt(file.oldName), ToQt(file.newName)});
+    renamed += file.wouldRename;
+    if (file.wouldRename) continue;
+    row->setForeground(1, palette().brush(QPalette::Disabled, QPalette::Text));
+    row->setToolTip(1, tr("Keeps its name: the new name is taken or is no file name"));
+  }
+  plan_->resizeColumnToContents(0);
+  plan_->resizeColumnToContents(1);
+  planSummary_->setText(plan.empty() ? QString() : tr("%1 of %2 files get a new name.").arg(renamed).arg(plan.size()));
+  return plan;
+}
+
+bool CTRenamerDialog::ConfirmRename() {
+  const QString question =
+      tr("Rename the files in \"%1\" as listed?").arg(ToQt(pattern_.folder)) + QLatin1Char('\n') + planSummary_->text();
+  return services_.prompter.ask(FromQt(question), FromQt(windowTitle()));
 }
 
 void CTRenamerDialog::Go() {
   if (running_ || !CheckNumbers()) return;
   Pull();
-  // The pattern's questions come before the progress window.
-  if (!SettleVerdict(ValidateForRename(pattern_), services_.prompter)) return;
+  const PatternVerdict verdict = ValidateForRename(pattern_);
+  if (verdict != PatternVerdict::AskOverwrite && !SettleVerdict(verdict, services_.prompter)) return;
+  if (pattern_.folder.empty()) {
+    PlanRenameFolder(pattern_.folder, pattern_, services_.prompter);  // tells that the folder is missing
+    return;
+  }
+  // The list is brought up to date, and the run renames what it shows.
+  const std::vector<PlannedRename> plan = RefreshPlan();
+  if (plan.empty()) return;
+  // One question: the pattern's own warning where it has one, else the confirmation.
+  const bool confirmed =
+      verdict == PatternVerdict::AskOverwrite ? SettleVerdict(verdict, services_.prompter) : ConfirmRename();
+  if (!confirmed) return;
   running_ = true;
   std::vector<ItemFailure> failures;
-  RunJob(this, tr("Renaming files"), [this, &failures](JobControl& job) {
-    RenameFolder(pattern_.folder, pattern_, services_.prompter, &job);
+  RunJob(this, tr("Renaming files"), [this, &plan, &failures](JobControl& job) {
+    RenameAsPlanned(pattern_.folder, plan, services_.prompter, &job, lastRename_);
     failures = job.Failures();
   });
-  TellFailures(services_.prompter, failures, "files keep their names");
+  TellFailures(services_.prompter, failures, FromQt(tr("files keep their names")));
   running_ = false;
+  undo_->setEnabled(!lastRename_->Empty());
   Push();
   RefreshSample();
+}
+
+void CTRenamerDialog::Undo() {
+  std::vector<ItemFailure> notUndone;
+  const int undone = UndoRename(*lastRename_, notUndone);
+  QString report = tr("Files renamed back : %1").arg(undone);
+  const std::string failures = FailureReport(notUndone, FromQt(tr("files could not be renamed back")));
+  if (!failures.empty()) report += QStringLiteral("\n\n") + ToQt(failures);
+  services_.prompter.tell(FromQt(report), "", failures.empty() ? PromptIcon::Information : PromptIcon::Warning);
+  undo_->setEnabled(!lastRename_->Empty());
+  RefreshPlan();
 }
 
 void CTRenamerDialog::reject() {

@@ -3,9 +3,12 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
 #include <memory>
 
+#include "core/FolderListing.h"
 #include "gui/CSplashWnd.h"
 #include "gui/CvantacorDlg.h"
 #include "gui/GuiResources.h"
@@ -22,23 +25,34 @@ void CvantacorApp::PrepareAttributes() { QCoreApplication::setAttribute(Qt::AA_S
 
 CvantacorApp::CvantacorApp(int& argc, char** argv) : QApplication(argc, argv) {
   InitGuiResources();
+  LoadTranslations();
   setApplicationName(QStringLiteral("Velmor"));
-  setApplicationDisplayName(QStringLiteral("Velmor"));
+  setApplicationDisplayName(tr("Velmor"));
   setApplicationVersion(QStringLiteral(VELMOR_VERSION));
   setOrganizationName(QStringLiteral("Brenwick"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/velmor.svg")));
   if (QStyleFactory::keys().contains(QStringLiteral("Fusion"))) setStyle(QStringLiteral("Fusion"));
 }
 
+void CvantacorApp::LoadTranslations() {
+  const QLocale locale;
+  if (ownTexts_.load(locale, QStringLiteral("velmor"), QStringLiteral("_"), ToQt(ProgramFolder() + "translations"))) {
+    installTranslator(&ownTexts_);
+  }
+  if (qtTexts_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(&qtTexts_);
+  }
+}
+
 int CvantacorApp::Run() {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Prepares pictures for the web."));
+  parser.setApplicationDescription(tr("Prepares pictures for the web."));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption noSplash(QStringLiteral("no-splash"), QStringLiteral("Start without the splash window."));
+  const QCommandLineOption noSplash(QStringLiteral("no-splash"), tr("Start without the splash window."));
   parser.addOption(noSplash);
-  parser.addPositionalArgument(QStringLiteral("files"), tr("Pictures to add to the picture list."),
-                               QStringLiteral("[files...]"));
+  parser.addPositionalArgument(QStringLiteral("files"), tr("Pictures to add to the picture list."), tr("[files...]"));
   parser.process(*this);
 
   std::unique_ptr<CSplashWnd> splash;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ class CvantacorApp : public QApplication {
   // The files named on the command line as absolute paths (relative ones are taken from the
   // current folder).
   static std::vector<std::string> AbsolutePaths(const QStringList& files);
+
+ private:
+  // The system locale's translations: the program's own "velmor_<locale>.qm" from the
+  // program folder's translations/ and Qt's for its standard buttons and dialogs. Without
+  // them every text stays in English.
+  void LoadTranslations();
+
+  QTranslator ownTexts_;
+  QTranslator qtTexts_;
 };
 
 }  // namespace velmor

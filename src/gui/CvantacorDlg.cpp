@@ -87,7 +87,9 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget*
                                       ShowCurrentPicture();
                                     }});
   optionDialog_ = new CTOptionDialog(workspace_.thumbnailOptions, workspace_.pictures, services_,
-                                     {[this] { ChooseDestinationFolder(); }, [this] { MakeThumbnails(); }}, this);
+                                     {[this] { ChooseDestinationFolder(); }, [this] { MakeThumbnails(); },
+                                      [this] { return workspace_.thumbnailFolder; }},
+                                     this);
   findReplace_ = new CTFindReplace(services_, this);
 
   CreateActions();

@@ -26,6 +26,11 @@ class FileChooser {
                                const std::string& defaultSuffix) = 0;
   // An existing folder.
   virtual std::string ChooseFolder(const std::string& title) = 0;
+  // An existing folder, starting in `folder` (when it is not empty).
+  virtual std::string ChooseFolderIn(const std::string& folder, const std::string& title) {
+    (void)folder;
+    return ChooseFolder(title);
+  }
 };
 
 }  // namespace velmor

@@ -1,7 +1,9 @@
 #include "gui/FileFilter.h"
 
+#include <QCoreApplication>
 #include <vector>
 
+#include "gui/GuiText.h"
 #include "imaging/PictureFormats.h"
 
 namespace velmor {
@@ -48,12 +50,13 @@ std::string ChooserFilter(const std::string& pairs) {
 }
 
 std::string PictureFilterPairs(std::initializer_list<ImageFormat> offered) {
-  std::string pairs = "All Files (*.*)|*.*|";
+  std::string pairs = FromQt(QCoreApplication::translate("velmor::FileFilter", "All Files (*.*)")) + "|*.*|";
   for (ImageFormat code : offered) {
     const PictureFormat* format = FindPictureFormat(code);
     if (!format || !format->saveType) continue;
     const std::string word = format->saveType;
-    pairs += word + " pictures (*." + word + ")|*." + word + "|";
+    const QString name = QCoreApplication::translate("velmor::FileFilter", "%1 pictures (*.%1)").arg(ToQt(word));
+    pairs += FromQt(name) + "|*." + word + "|";
   }
   return pairs + "|";
 }

@@ -1,9 +1,11 @@
 #include "gui/NumberEdit.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
 #include "core/Prompter.h"
+#include "gui/GuiText.h"
 
 namespace velmor {
 
@@ -32,7 +34,8 @@ bool RaiseToOne(QLineEdit* edit) {
 bool AllNumbersGiven(const std::vector<QLineEdit*>& edits, Prompter& prompter) {
   for (QLineEdit* edit : edits) {
     if (!edit->text().isEmpty()) continue;
-    prompter.tell("Please enter an integer.", "", PromptIcon::Warning);
+    prompter.tell(FromQt(QCoreApplication::translate("velmor::NumberEdit", "Please enter an integer.")), "",
+                  PromptIcon::Warning);
     edit->setFocus();
     return false;
   }

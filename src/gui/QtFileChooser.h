@@ -3,12 +3,14 @@
 
 #include "gui/FileChooser.h"
 
-class QWidget;
+class QFileDialog;
 
 namespace velmor {
 
-// The choosers with QFileDialog. Every chooser starts in the folder used last, the user's
-// home folder at first.
+// The choosers with QFileDialog. Each kind of chooser (files of one filter, such as the
+// projects or the pictures, or folders of one title) starts in the folder it was last used
+// in, also in a later run; a kind never used starts where any chooser was used last, at
+// first in the user's home folder.
 class QtFileChooser : public FileChooser {
  public:
   std::vector<std::string> OpenFiles(const std::string& caption, const std::string& filter) override;
@@ -17,11 +19,15 @@ class QtFileChooser : public FileChooser {
   std::string SaveFile(const std::string& caption, const std::string& filter,
                        const std::string& defaultSuffix) override;
   std::string ChooseFolder(const std::string& title) override;
+  std::string ChooseFolderIn(const std::string& folder, const std::string& title) override;
+
+  // Qt's own dialog (where the desktop offers none) is made wide enough, and its list of
+  // files shows the names in full, in a column as wide as the longest name.
+  static void ShowNamesInFull(QFileDialog& dialog);
 
  private:
-  void Remember(const QString& path, bool isFolder);
-  QString StartFolder() const;
-  QString lastFolder_;
+  // Runs the dialog; the chosen paths, empty when cancelled. The folder is remembered for `purpose`.
+  static QStringList Run(QFileDialog& dialog, const QString& purpose);
 };
 
 }  // namespace velmor

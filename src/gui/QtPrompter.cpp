@@ -1,7 +1,10 @@
 #include "gui/QtPrompter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QThread>
 
 #include "gui/GuiText.h"
@@ -28,6 +31,18 @@ QMessageBox::Icon BoxIcon(PromptIcon icon) {
       break;
   }
   return QMessageBox::Information;
+}
+
+// A message box is as narrow as its text, and a window manager elides a title wider than
+// its window: the box is made wide enough for its caption, with room for the title bar's
+// buttons and the application name that Qt adds to it.
+void WidenForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QString title = box.windowTitle() + QStringLiteral(" \u2014 ") + QApplication::applicationDisplayName();
+  const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 160;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
 }
 
 // A box shown during long work gets the ordinary cursor back while it is open.
@@ -61,6 +76,7 @@ void QtPrompter::tell(const std::string& text, const std::string& caption, Promp
   OnWindowThread([&] {
     ArrowCursorWhileOpen arrow;
     QMessageBox box(BoxIcon(icon), CaptionOrName(caption), ToQt(text), QMessageBox::Ok, DialogParent());
+    WidenForCaption(box);
     return box.exec();
   });
 }
@@ -71,6 +87,7 @@ bool QtPrompter::ask(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Question, CaptionOrName(caption), ToQt(text), QMessageBox::Ok | QMessageBox::Cancel,
                     DialogParent());
     box.setDefaultButton(QMessageBox::Ok);
+    WidenForCaption(box);
     return box.exec() == QMessageBox::Ok;
   });
 }
@@ -81,6 +98,7 @@ void QtPrompter::tellDetails(const std::string& text, const std::string& details
     ArrowCursorWhileOpen arrow;
     QMessageBox box(BoxIcon(icon), CaptionOrName(caption), ToQt(text), QMessageBox::Ok, DialogParent());
     box.setDetailedText(ToQt(details));
+    WidenForCaption(box);
     return box.exec();
   });
 }
@@ -92,6 +110,7 @@ SaveAnswer QtPrompter::askSave(const std::string& text, const std::string& capti
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogParent());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    WidenForCaption(box);
     switch (box.exec()) {
       case QMessageBox::Save:
         return SaveAnswer::Save;

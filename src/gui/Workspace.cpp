@@ -1,8 +1,11 @@
 #include "gui/Workspace.h"
 
+#include <QCoreApplication>
+
 #include "album/CPrzegladara.h"
 #include "core/FolderListing.h"
 #include "core/Prompter.h"
+#include "gui/GuiText.h"
 #include "gui/WebPreviewBrowser.h"
 #include "library/LibrarySeeding.h"
 
@@ -15,7 +18,9 @@ Workspace::Workspace(Prompter& prompter)
   engine_->ShowStartPage();
   std::string error;
   if (!OpenTemplateLibrary(library, ProgramFolder() + "templates/", error)) {
-    prompter.tell("The template library could not be opened: " + error, "", PromptIcon::Error);
+    const QString message =
+        QCoreApplication::translate("velmor::Workspace", "The template library could not be opened: %1");
+    prompter.tell(FromQt(message.arg(ToQt(error))), "", PromptIcon::Error);
   }
 }
 

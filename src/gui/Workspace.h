@@ -8,6 +8,7 @@
 #include "pictures/PictureList.h"
 #include "pictures/ThumbnailOptions.h"
 #include "tools/CTRenamer.h"
+#include "tools/FileRenamer.h"
 #include "wizards/CTSerialWizard.h"
 
 namespace velmor {
@@ -17,7 +18,7 @@ class Prompter;
 class WebPreviewBrowser;
 
 // What the user builds up during a run: the picture list, the thumbnail options and folder,
-// the file renamer's pattern, the wizards' records, the template library's index and the
+// the file renamer's pattern and its last run, the wizards' records, the template library's index and the
 // album engine with its browser view. The application owns it and it outlives the main
 // window, so windows and dialogs only refer to it and never have to tear it down.
 class Workspace {
@@ -40,6 +41,7 @@ class Workspace {
   ThumbnailOptions thumbnailOptions;
   std::string thumbnailFolder;
   CTRenamer renamerPattern;
+  RenameRecord lastRename;  // the file renamer's last run, for "Undo last rename"
   SimpleWizardRecords simpleWizard;
   TableWizardRecords tableWizard;
   TagWizardRecords tagWizard;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,7 +39,7 @@ std::vector<PlannedRename> NameFiles(const std::vector<FolderEntry>& entries, CT
 
 // Renames one file of the plan; empty when done, else why it keeps its name.
 std::string RenameFile(const std::string& folder, const PlannedRename& file) {
-  if (!file.wouldRename) return "\"" + file.newName + "\" is not a file name";
+  if (!IsSingleFileName(file.newName)) return "\"" + file.newName + "\" is not a file name";
   if (RenameWithoutReplacing(JoinPath(folder, file.oldName), JoinPath(folder, file.newName))) return "";
   if (errno == EEXIST) return "\"" + file.newName + "\" exists already";
   return std::strerror(errno);
@@ -59,7 +60,12 @@ PatternVerdict ValidateForRename(const CTRenamer& pattern) {
 
 int RenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, JobControl* job) {
   if (!FolderFilled(folder, prompter)) return 0;
-  std::vector<PlannedRename> plan = NameFiles(ListFolder(folder), pattern);
+  return RenameAsPlanned(folder, NameFiles(ListFolder(folder), pattern), prompter, job, nullptr);
+}
+
+int RenameAsPlanned(const std::string& folder, const std::vector<PlannedRename>& plan, Prompter& prompter,
+                    JobControl* job, RenameRecord* done) {
+  if (done) *done = {folder, {}};
   if (plan.empty()) return 0;
 
   if (job) job->AddWork(static_cast<int>(plan.size()));
@@ -69,6 +75,7 @@ int RenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompt
     if (job) job->Started(file.oldName);
     if (const std::string failure = RenameFile(folder, file); failure.empty()) {
       ++renamed;
+      if (done) done->renamed.push_back(file);
     } else if (job) {
       job->Fail(file.oldName, failure);
     }
@@ -76,6 +83,22 @@ int RenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompt
   }
   prompter.tell("Files renamed : " + std::to_string(renamed), kCaption, PromptIcon::Information);
   return renamed;
+}
+
+int UndoRename(RenameRecord& record, std::vector<ItemFailure>& notUndone) {
+  std::vector<PlannedRename> kept;
+  for (auto file = record.renamed.rbegin(); file != record.renamed.rend(); ++file) {
+    if (RenameWithoutReplacing(JoinPath(record.folder, file->newName), JoinPath(record.folder, file->oldName))) {
+      continue;
+    }
+    const std::string reason = errno == EEXIST ? "\"" + file->oldName + "\" exists already" : std::strerror(errno);
+    notUndone.push_back({file->newName, reason});
+    kept.push_back(*file);
+  }
+  std::reverse(kept.begin(), kept.end());  // back into the order of the run
+  const int undone = static_cast<int>(record.renamed.size() - kept.size());
+  record.renamed = std::move(kept);
+  return undone;
 }
 
 int GoRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter, JobControl* job) {

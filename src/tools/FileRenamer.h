@@ -8,6 +8,7 @@ namespace velmor {
 
 class JobControl;
 class Prompter;
+struct ItemFailure;
 
 // The check behind "Go!": an unknown slot type is "Wrong type of name declaration" here,
 // the rest as the designer checks it.
@@ -37,6 +38,24 @@ struct PlannedRename {
 // made from "random" are drawn afresh, so a later run gives different ones. Tells
 // "Folder Name must be filled" for an empty folder text.
 std::vector<PlannedRename> PlanRenameFolder(const std::string& folder, CTRenamer& pattern, Prompter& prompter);
+
+// The files one run renamed, so that they can be given their old names back.
+struct RenameRecord {
+  std::string folder;
+  std::vector<PlannedRename> renamed;  // in the order they were renamed
+  bool Empty() const { return renamed.empty(); }
+};
+
+// Renames the files of `plan` (a dry run of `folder`, as the user saw it) and tells
+// "Files renamed : N" as RenameFolder does; a file whose new name is taken by now keeps its
+// name all the same. `done` (may be null) becomes the record of the files renamed.
+int RenameAsPlanned(const std::string& folder, const std::vector<PlannedRename>& plan, Prompter& prompter,
+                    JobControl* job, RenameRecord* done);
+
+// Gives the files of `record` their old names back, the last renamed first, never replacing
+// a file: a file whose old name is taken by now, or that is gone, keeps its name and is
+// reported with the reason. `record` keeps only those files. Returns how many were renamed back.
+int UndoRename(RenameRecord& record, std::vector<ItemFailure>& notUndone);
 
 // Renames `from` to `to` unless something exists at `to` already. Uses renameat2 with
 // RENAME_NOREPLACE, or RenameByLinking where the file system does not support that flag.

@@ -161,7 +161,10 @@ TEST_F(CommandsTest, FileRenamerRenamesAFolder) {
   });
   Trigger("fileRenamer");
   EXPECT_TRUE(designerControlsHidden);
-  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Folder Name must be filled", "Files renamed : 3"}));
+  EXPECT_EQ(prompter.Texts(),
+            (std::vector<std::string>{"Folder Name must be filled",
+                                      "Rename the files in \"" + folder + "\" as listed?\n3 of 3 files get a new name.",
+                                      "Files renamed : 3"}));
   EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"01.jpg", "02.jpg", "03.jpg", "sub"}));
 
   // The tool opens with the default pattern again and keeps the folder.

@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "gui/CvantacorApp.h"
 #include "gui/GuiResources.h"
@@ -17,8 +19,10 @@ int main(int argc, char** argv) {
   velmor::CvantacorApp::PrepareAttributes();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
-  // Settings the tests change go to a test location, never into the user's own.
+  // Settings the tests change go to a folder of their own, never into the user's.
   QStandardPaths::setTestModeEnabled(true);
+  const QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
   velmor::InitGuiResources();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -57,6 +57,11 @@ std::string ScriptedFileChooser::ChooseFolder(const std::string& title) {
   return TakeFront(folders);
 }
 
+std::string ScriptedFileChooser::ChooseFolderIn(const std::string& folder, const std::string& title) {
+  startFolders.push_back(folder);
+  return ChooseFolder(title);
+}
+
 bool ScriptedColorChooser::ChooseColor(uint32_t initial, uint32_t& colour) {
   initials.push_back(initial);
   if (answers.empty()) return false;
@@ -104,8 +109,10 @@ std::string WriteSolidPicture(const TempDir& dir, const std::string& name, int w
 }
 
 void MainWindowFixture::SetUp() {
-  // Each window gets a template library of its own, seeded afresh.
+  // Each window gets a template library of its own, seeded afresh, and starts as in a first
+  // run, with nothing kept from earlier tests.
   setenv("VELMOR_DATA_DIR", dir.file("data").c_str(), 1);
+  QSettings().clear();
   workspace = std::make_unique<Workspace>(prompter);
   // Every test starts from the window's first-run size, whatever an earlier one left.
   QSettings().remove(QLatin1String(CvantacorDlg::kGeometryKey));

@@ -33,6 +33,7 @@ class ScriptedFileChooser : public FileChooser {
   std::string SaveFile(const std::string& caption, const std::string& filter,
                        const std::string& defaultSuffix) override;
   std::string ChooseFolder(const std::string& title) override;
+  std::string ChooseFolderIn(const std::string& folder, const std::string& title) override;
 
   std::deque<std::vector<std::string>> openFiles;
   std::deque<std::string> openFile;
@@ -40,7 +41,7 @@ class ScriptedFileChooser : public FileChooser {
   std::deque<std::string> folders;
   std::vector<std::string> captions;  // every chooser's caption or title, in order
   std::vector<std::string> filters;
-  std::vector<std::string> startFolders;  // of every OpenFileIn
+  std::vector<std::string> startFolders;  // of every OpenFileIn and ChooseFolderIn
 };
 
 class ScriptedColorChooser : public ColorChooser {

@@ -226,6 +226,58 @@ TEST(FileRenamer, DryRunPredictsTheRunWithoutRenaming) {
   EXPECT_EQ(empty.Texts(), NameList{"Folder Name must be filled"});
 }
 
+TEST(FileRenamer, RunsThePlanTheUserSawAndRecordsIt) {
+  test::TempDir dir;
+  for (const char* file : {"a.jpg", "b.jpg", "c.jpg"}) dir.write(file, file);
+  CTRenamer pattern = Pattern(Slot("custom name", 1, 1, 1, "random"), Slot("n/a"), Slot("n/a"));
+  RecordingPrompter prompter;
+  const std::vector<PlannedRename> plan = PlanRenameFolder(dir.path(), pattern, prompter);
+  ASSERT_EQ(plan.size(), 3u);
+  // Taken since the plan was made: that file keeps its name, the run goes on.
+  dir.write(plan[1].newName, "in the way");
+
+  RenameRecord record;
+  JobControl job;
+  EXPECT_EQ(RenameAsPlanned(dir.path(), plan, prompter, &job, &record), 2);
+  EXPECT_EQ(prompter.Texts(), NameList{"Files renamed : 2"});
+  EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{"b.jpg", "\"" + plan[1].newName + "\" exists already"}}));
+  EXPECT_EQ(record.folder, dir.path());
+  ASSERT_EQ(record.renamed.size(), 2u);
+  EXPECT_EQ(record.renamed[0].oldName, "a.jpg");
+  EXPECT_EQ(record.renamed[1].oldName, "c.jpg");
+  EXPECT_EQ(test::ReadText(dir.file(plan[2].newName)), "c.jpg");
+}
+
+TEST(FileRenamer, UndoGivesTheOldNamesBackWithoutReplacingAnything) {
+  test::TempDir dir;
+  for (const char* file : {"a.jpg", "b.jpg", "c.jpg"}) dir.write(file, file);
+  // a -> d, then b -> a once a is free: only the reverse order restores both.
+  RenameRecord record{dir.path(), {}};
+  RecordingPrompter prompter;
+  const std::vector<PlannedRename> plan = {
+      {"a.jpg", "d.jpg", true}, {"b.jpg", "a.jpg", true}, {"c.jpg", "e.jpg", true}};
+  EXPECT_EQ(RenameAsPlanned(dir.path(), plan, prompter, nullptr, &record), 3);
+  dir.write("c.jpg", "new file in the way");
+
+  std::vector<ItemFailure> notUndone;
+  EXPECT_EQ(UndoRename(record, notUndone), 2);
+  EXPECT_EQ(Names(dir.path()), (NameList{"a.jpg", "b.jpg", "c.jpg", "e.jpg"}));
+  EXPECT_EQ(test::ReadText(dir.file("a.jpg")), "a.jpg");
+  EXPECT_EQ(test::ReadText(dir.file("b.jpg")), "b.jpg");
+  EXPECT_EQ(test::ReadText(dir.file("c.jpg")), "new file in the way");
+  EXPECT_EQ(notUndone, (std::vector<ItemFailure>{{"e.jpg", "\"c.jpg\" exists already"}}));
+  // What could not be undone stays in the record for another try.
+  ASSERT_EQ(record.renamed.size(), 1u);
+  EXPECT_EQ(record.renamed[0].newName, "e.jpg");
+
+  std::filesystem::remove(dir.file("c.jpg"));
+  notUndone.clear();
+  EXPECT_EQ(UndoRename(record, notUndone), 1);
+  EXPECT_TRUE(notUndone.empty());
+  EXPECT_TRUE(record.Empty());
+  EXPECT_EQ(test::ReadText(dir.file("c.jpg")), "c.jpg");
+}
+
 TEST(FileRenamer, RenameByLinkingNeverReplaces) {
   test::TempDir dir;
   std::string a = dir.write("a", "A"), b = dir.write("b", "B");

@@ -10,7 +10,6 @@
 #include "core/FolderListing.h"
 #include "core/PathText.h"
 #include "gui/FileChooser.h"
-#include "gui/FileFilter.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
 
@@ -55,7 +54,7 @@ void CTTabWizard::Push() { template_->setText(ToQt(record_.templatePath)); }
 
 void CTTabWizard::Browse() {
   const std::string chosen = services_.files.OpenFileIn(
-      TemplateStartFolder(record_.templatePath), FromQt(tr("Select HTML template")), ChooserFilter(kTemplateFilter));
+      TemplateStartFolder(record_.templatePath), FromQt(tr("Select HTML template")), ChooserFilterOf(kTemplateFilter));
   if (!chosen.empty()) {
     record_.templatePath = chosen;
     engine_.runSettings.templatePath = chosen;

@@ -18,7 +18,7 @@ namespace velmor {
 namespace {
 
 QPushButton* BrowseButton(QWidget* parent, const QString& name) {
-  auto* button = new QPushButton(QObject::tr("Browse ..."), parent);
+  auto* button = new QPushButton(CWizFAFolders::tr("Browse ..."), parent);
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;

@@ -23,8 +23,8 @@
 namespace velmor {
 namespace {
 
-constexpr const char* kButtonPictureFilter =
-    "jpg Files (*.jpg)|*.jpg|gif files (*.gif)|*.gif|png files (*.png)|*.png||";
+constexpr const char* kButtonPictureFilter = QT_TRANSLATE_NOOP(
+    "velmor::WizardPage", "jpg Files (*.jpg)|*.jpg|gif files (*.gif)|*.gif|png files (*.png)|*.png||");
 constexpr std::array<NavigationButton, 3> kButtons = {NavigationButton::Previous, NavigationButton::Next,
                                                       NavigationButton::Up};
 

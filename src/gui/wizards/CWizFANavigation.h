@@ -1,8 +1,8 @@
 #pragma once
 #include <QImage>
 #include <array>
-#include <cstdint>
 
+#include "album/AlbumSettings.h"
 #include "gui/wizards/WizardPage.h"
 
 class QButtonGroup;
@@ -16,7 +16,6 @@ namespace velmor {
 
 class CxImage;
 enum class NavigationButton;
-enum class NavigationKind : int32_t;
 struct LargePageSettings;
 struct NavigationSettings;
 

@@ -66,8 +66,10 @@ bool WizardPage::ChooseColour(uint32_t& colour) { return services_.colors.Choose
 std::string WizardPage::ChooseFolder(const QString& title) { return services_.files.ChooseFolder(FromQt(title)); }
 
 std::string WizardPage::ChooseFile(const QString& caption, const char* filter) {
-  return services_.files.OpenFile(FromQt(caption), ChooserFilter(filter));
+  return services_.files.OpenFile(FromQt(caption), ChooserFilterOf(filter));
 }
+
+std::string WizardPage::ChooserFilterOf(const char* filter) { return ChooserFilter(FromQt(tr(filter))); }
 
 QLineEdit* WizardPage::NumberEdit(const QString& name, bool atLeastOne, std::function<void()> changed) {
   QLineEdit* edit = NewNumberEdit(this, name, 60);

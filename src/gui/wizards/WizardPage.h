@@ -23,10 +23,11 @@ struct GuiServices;
 class WizardPage : public QWizardPage {
   Q_OBJECT
  public:
-  // Template file choices of the table and large page templates.
-  static constexpr const char* kTemplateFilter =
+  // Template file choices of the table and large page templates (translated by ChooserFilterOf).
+  static constexpr const char* kTemplateFilter = QT_TRANSLATE_NOOP(
+      "velmor::WizardPage",
       "html Files (*.html)|*.html|htm files (*.htm)|*.htm|php files (*.php)|*.php|php3 files (*.php3)|*.php3|"
-      "php4 files (*.php4)|*.php4|asp files (*.asp)|*.asp|jsp files (*.jsp)|*.jsp||";
+      "php4 files (*.php4)|*.php4|asp files (*.asp)|*.asp|jsp files (*.jsp)|*.jsp||");
 
   WizardPage(CPrzegladara& engine, GuiServices& services, bool tagMode, const QString& title, const QString& subTitle,
              QWidget* parent);
@@ -57,6 +58,9 @@ class WizardPage : public QWizardPage {
   // A folder or template file chosen by the user; empty when cancelled.
   std::string ChooseFolder(const QString& title);
   std::string ChooseFile(const QString& caption, const char* filter);
+  // The chooser's form of `filter`, a text marked for translation in this class's context,
+  // in the user's language.
+  static std::string ChooserFilterOf(const char* filter);
 
   // A number edit whose typing runs `changed` (not while the page pushes); with `atLeastOne`
   // a typed 0 becomes 1 first.
