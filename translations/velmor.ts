@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>ProjectCommands</name>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project as ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to the picture list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmor::AboutBox</name>
     <message>
         <source>About Velmor</source>

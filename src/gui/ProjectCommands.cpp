@@ -1,7 +1,5 @@
 #include "gui/ProjectCommands.h"
 
-#include <QCoreApplication>
-
 #include "core/Prompter.h"
 #include "gui/BusyScope.h"
 #include "gui/FileChooser.h"
@@ -15,12 +13,10 @@ namespace {
 
 const char* const kProjectFilter = "Velmor Project files (*.vpf)|*.vpf||";
 
-std::string Tr(const char* text) { return FromQt(QCoreApplication::translate("ProjectCommands", text)); }
-
 }  // namespace
 
 bool ProjectCommands::Open() {
-  const std::string path = services_.files.OpenFile(Tr("Open Project"), ChooserFilter(kProjectFilter));
+  const std::string path = services_.files.OpenFile(FromQt(tr("Open Project")), ChooserFilter(kProjectFilter));
   if (path.empty()) return false;
   BusyScope busy;
   if (!workspace_.project.OpenProject(path, services_.prompter)) return false;
@@ -30,7 +26,7 @@ bool ProjectCommands::Open() {
 
 bool ProjectCommands::SaveAs() {
   const std::string path =
-      services_.files.SaveFile(Tr("Save Project as ..."), ChooserFilter(kProjectFilter), kProjectExtension);
+      services_.files.SaveFile(FromQt(tr("Save Project as ...")), ChooserFilter(kProjectFilter), kProjectExtension);
   if (path.empty()) return false;
   BusyScope busy;
   if (!workspace_.project.SaveProject(path, services_.prompter)) return false;
@@ -40,7 +36,7 @@ bool ProjectCommands::SaveAs() {
 
 bool ProjectCommands::MayClose() {
   if (!workspace_.listChanged) return true;
-  switch (services_.prompter.askSave(Tr("Save changes to the picture list?"), "")) {
+  switch (services_.prompter.askSave(FromQt(tr("Save changes to the picture list?")), "")) {
     case SaveAnswer::Save:
       return SaveAs();
     case SaveAnswer::Discard:

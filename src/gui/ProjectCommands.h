@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 
 namespace velmor {
 
@@ -9,6 +10,8 @@ struct GuiServices;
 // the list counts as changed (Workspace::listChanged) from any add, delete, move or adjustment
 // until a project is opened or saved, and leaving then asks whether to save it first.
 class ProjectCommands {
+  Q_DECLARE_TR_FUNCTIONS(ProjectCommands)
+
  public:
   ProjectCommands(GuiServices& services, Workspace& workspace) : services_(services), workspace_(workspace) {}
 
