@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>ProjectCommands</name>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project as ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to the picture list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmor::AboutBox</name>
     <message>
         <source>About Velmor</source>
@@ -217,6 +232,34 @@
         <source>Replacing text</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Find and Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files could not be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::CTLibrary</name>
@@ -238,6 +281,105 @@
     </message>
 </context>
 <context>
+    <name>velmor::CTOptionDialog</name>
+    <message>
+        <source>Thumbnail Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dest. Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder chosen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination folder :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>height :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fix width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fix height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fix prop. to dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpg quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Custom Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>filename : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmor::CTProgressDialog</name>
     <message>
         <source>Cancel</source>
@@ -248,6 +390,102 @@
     <name>velmor::CTRenamerDialog</name>
     <message>
         <source>Renaming files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Renamer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo last rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>increment by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no of digits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Random Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps its name: the new name is taken or is no file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 files get a new name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename the files in &quot;%1&quot; as listed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files keep their names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files renamed back : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files could not be renamed back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -612,27 +850,11 @@
 <context>
     <name>velmor::CvantacorDlg</name>
     <message>
-        <source>Simple Wizard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Simple Photo Album Wizard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tag Based Wizard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tag Based Photo Album Wizard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn Camera Photos Upright</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Gallery</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -641,6 +863,178 @@
     </message>
     <message>
         <source>Making thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add P&amp;ictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Project as ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Wizard Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Wizard Settings &amp;as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send &amp;Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete Selected Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Simple Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Table Based Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Based Photo Album Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ag Based Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose Destination Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnails &amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make Thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;Renamer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Renamer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find and Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Camera Photos &amp;Upright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Picture List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail &amp;Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template &amp;Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files were not added: Velmor cannot read them as pictures.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -730,6 +1124,69 @@
     </message>
     <message>
         <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmor::PicturePanels</name>
+    <message>
+        <source>Send Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness and Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate 90 CW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate 90 CCW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to orginal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

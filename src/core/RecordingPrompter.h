@@ -16,18 +16,32 @@ class RecordingPrompter : public Prompter {
     std::string caption;
     PromptIcon icon;
     bool question;
+    std::string details;
   };
 
   explicit RecordingPrompter(bool defaultAnswer = true) : defaultAnswer_(defaultAnswer) {}
 
   void tell(const std::string& text, const std::string& caption, PromptIcon icon) override {
-    messages.push_back({text, caption, icon, false});
+    messages.push_back({text, caption, icon, false, {}});
   }
   bool ask(const std::string& text, const std::string& caption) override {
-    messages.push_back({text, caption, PromptIcon::Question, true});
+    messages.push_back({text, caption, PromptIcon::Question, true, {}});
     if (answers.empty()) return defaultAnswer_;
     bool answer = answers.front();
     answers.pop_front();
+    return answer;
+  }
+
+  void tellDetails(const std::string& text, const std::string& details, const std::string& caption,
+                   PromptIcon icon) override {
+    messages.push_back({text, caption, icon, false, details});
+  }
+  // Scripted answers in order, then Discard.
+  SaveAnswer askSave(const std::string& text, const std::string& caption) override {
+    messages.push_back({text, caption, PromptIcon::Question, true, {}});
+    if (saveAnswers.empty()) return SaveAnswer::Discard;
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
     return answer;
   }
 
@@ -39,6 +53,7 @@ class RecordingPrompter : public Prompter {
 
   std::vector<Message> messages;
   std::deque<bool> answers;
+  std::deque<SaveAnswer> saveAnswers;
 
  private:
   bool defaultAnswer_;

@@ -1,17 +1,19 @@
 #pragma once
 #include <QMainWindow>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "gui/AlbumCommands.h"
+#include "gui/CommandActions.h"
+#include "gui/PanePictureCache.h"
+#include "gui/ProjectCommands.h"
 #include "gui/Workspace.h"
-#include "gui/wizards/WizardLinks.h"
 #include "pictures/PictureActions.h"
+#include "pictures/PicturePreview.h"
 
 class QCheckBox;
 class QLabel;
-class QToolButton;
 class QTreeView;
 class QUrl;
 
@@ -32,7 +34,7 @@ struct GuiServices;
 // list and every long-lived setting, which outlive the window) and owns the dialogs that
 // keep their state between openings (adjustments, thumbnail options, find and replace).
 // Every command is a QAction named after it (see ActionNames), reachable from the menus, the
-// keyboard and the toolbar.
+// keyboard and the toolbar. The window remembers its place on the screen between runs.
 class CvantacorDlg : public QMainWindow {
   Q_OBJECT
  public:
@@ -40,7 +42,7 @@ class CvantacorDlg : public QMainWindow {
 
   // The object names of the commands' actions.
   static std::vector<QString> ActionNames();
-  QAction* Action(const QString& name) const;
+  QAction* Action(const QString& name) const { return commands_.Action(name); }
 
   // Opens URLs for Help; QDesktopServices by default.
   void SetUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
@@ -69,23 +71,21 @@ class CvantacorDlg : public QMainWindow {
   // Adds files the way a drop from the desktop does (also the files named on the command line).
   void AddDroppedFiles(const std::vector<std::string>& paths);
 
+  // The settings key of the window's size and place.
+  static const char* const kGeometryKey;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
-  QAction* MakeAction(const QString& name, const QString& text, const QString& icon, const QKeySequence& key,
-                      void (CvantacorDlg::*slot)());
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
-  QWidget* CreateCentralArea();
-  QWidget* CreateListArea();
-  QWidget* CreatePreviewArea();
-  QWidget* CreateActionButtons();
-  QToolButton* MakeButton(const QString& name, const QString& icon, const QString& tooltip,
-                          std::function<void()> onClick);
+  // The list, preview and action panels, tied to this window's commands.
+  QWidget* CreatePanels();
+  void RestorePlacement();
 
   // Picture list.
   void AddPictures();
@@ -98,11 +98,14 @@ class CvantacorDlg : public QMainWindow {
   void SendBack() { MoveSelected(MoveKind::SendBack, false); }
   void MoveSelected(MoveKind kind, bool fromButton);
   void SelectionChanged();
+  // The list, an adjustment or the order changed: closing asks to save from now on.
+  void MarkChanged() { workspace_.listChanged = true; }
   void ShowSelection(const std::vector<int>& rows, int focusRow);
 
-  // Preview and adjustments.
+  // Preview and adjustments. The preview and the status line always show the current picture.
+  void ShowCurrentPicture();
   void RefreshPreview();
-  void ShowPictureStatus(int index);
+  PreviewPane CurrentPane();
   void LivePreviewBrightness(int brightness, int contrast);
   void LivePreviewColorize(int hue, int saturation);
   void ShowPreviewToggled(bool on);
@@ -120,27 +123,10 @@ class CvantacorDlg : public QMainWindow {
   void OpenProject();
   void SaveProject();
 
-  // Album wizards and their settings.
-  void TableBasedWizard();
-  void OpenWizardSettings();
-  void SaveWizardSettings();
-
-  // Album wizards. Each opens with the engine's view on the wizard's template, or on the
-  // start page before a template was chosen.
-  void ShowWizardTemplate(const std::string& templatePath);
-  void OpenSimpleWizard();
-  void OpenTagWizard();
-  // The links of a wizard sheet that chooses templates from the library as `wizardKind`.
-  WizardLinks LinksForWizards(const char* wizardKind);
-
   // Thumbnails.
   void ChooseDestinationFolder();
   void ShowThumbnailOptions();
   void MakeThumbnails();
-
-  // Template library.
-  void AddTemplate();
-  void RemoveTemplate();
 
   // Tools, help and leaving.
   void Exit();
@@ -156,7 +142,10 @@ class CvantacorDlg : public QMainWindow {
   bool showPreview_ = true;
   std::function<bool(const QUrl&)> openUrl_;
 
-  std::map<QString, QAction*> actions_;
+  CommandActions commands_{this};
+  ProjectCommands projects_;
+  AlbumCommands albums_;
+  PanePictureCache panePictures_;
   PictureListModel* model_ = nullptr;
   QTreeView* listView_ = nullptr;
   CTPreview* preview_ = nullptr;

@@ -92,4 +92,34 @@ bool QtPrompter::ask(const std::string& text, const std::string& caption) {
   });
 }
 
+void QtPrompter::tellDetails(const std::string& text, const std::string& details, const std::string& caption,
+                             PromptIcon icon) {
+  OnWindowThread([&] {
+    ArrowCursorWhileOpen arrow;
+    QMessageBox box(BoxIcon(icon), CaptionOrName(caption), ToQt(text), QMessageBox::Ok, DialogParent());
+    box.setDetailedText(ToQt(details));
+    WidenForCaption(box);
+    return box.exec();
+  });
+}
+
+SaveAnswer QtPrompter::askSave(const std::string& text, const std::string& caption) {
+  return OnWindowThread([&] {
+    ArrowCursorWhileOpen arrow;
+    QMessageBox box(QMessageBox::Question, CaptionOrName(caption), ToQt(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogParent());
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    WidenForCaption(box);
+    switch (box.exec()) {
+      case QMessageBox::Save:
+        return SaveAnswer::Save;
+      case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+      default:
+        return SaveAnswer::Cancel;
+    }
+  });
+}
+
 }  // namespace velmor

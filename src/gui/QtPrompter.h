@@ -10,6 +10,9 @@ class QtPrompter : public Prompter {
  public:
   void tell(const std::string& text, const std::string& caption, PromptIcon icon) override;
   bool ask(const std::string& text, const std::string& caption) override;
+  void tellDetails(const std::string& text, const std::string& details, const std::string& caption,
+                   PromptIcon icon) override;
+  SaveAnswer askSave(const std::string& text, const std::string& caption) override;
 };
 
 }  // namespace velmor

@@ -36,6 +36,8 @@ class Workspace {
 
   PictureList pictures;
   CTSerialProject project{pictures};
+  // The list or an adjustment changed since the last open or save of a project.
+  bool listChanged = false;
   ThumbnailOptions thumbnailOptions;
   std::string thumbnailFolder;
   CTRenamer renamerPattern;

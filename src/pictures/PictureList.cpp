@@ -201,9 +201,13 @@ void PictureList::ApplyAdjustments(CxImage& image, int index) const {
 }
 
 void PictureList::RebuildPictureList(Prompter& prompter) {
-  const size_t before = entries.size();
-  std::erase_if(entries, [](const PictureEntry& entry) { return !PathExists(entry.picturePath); });
-  if (entries.size() != before) prompter.tell(kBrokenLinksMessage, "Velmor", PromptIcon::Warning);
+  std::string missing;
+  std::erase_if(entries, [&missing](const PictureEntry& entry) {
+    if (PathExists(entry.picturePath)) return false;
+    missing += (missing.empty() ? "" : "\n") + entry.picturePath;
+    return true;
+  });
+  if (!missing.empty()) prompter.tellDetails(kBrokenLinksMessage, missing, "Velmor", PromptIcon::Warning);
   nextPictureId = 0;
   for (PictureEntry& entry : entries) entry.pictureId = nextPictureId++;
   RunOrdered(

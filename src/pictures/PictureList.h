@@ -91,7 +91,7 @@ class PictureList {
   void ApplyAdjustments(CxImage& image, int index) const;
 
   // After the entries were read from a project: drops entries whose files are gone (telling
-  // "One or more file links are broken" once), renumbers the ids from 0 and remakes every
+  // "One or more file links are broken" once, naming them), renumbers the ids from 0 and remakes every
   // preview copy and row icon. Names, sizes and adjustments stay as read; a picture that
   // cannot be read keeps its entry with an empty preview copy and a bare row icon.
   void RebuildPictureList(Prompter& prompter);

@@ -114,6 +114,8 @@ void MainWindowFixture::SetUp() {
   setenv("VELMOR_DATA_DIR", dir.file("data").c_str(), 1);
   QSettings().clear();
   workspace = std::make_unique<Workspace>(prompter);
+  // Every test starts from the window's first-run size, whatever an earlier one left.
+  QSettings().remove(QLatin1String(CvantacorDlg::kGeometryKey));
   OpenWindow();
 }
 

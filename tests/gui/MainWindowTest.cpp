@@ -43,25 +43,28 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
     titles.push_back(action->text());
     menus[action->text()] = action->menu();
   }
-  EXPECT_EQ(titles, (std::vector<QString>{"File", "Picture List", "Thumbnail Gallery", "Thumbnails", "Tools",
-                                          "Template Library", "Help"}));
+  EXPECT_EQ(titles, (std::vector<QString>{"&File", "&Picture List", "Thumbnail &Gallery", "&Thumbnails", "T&ools",
+                                          "Template &Library", "&Help"}));
+  EXPECT_EQ(MenuTexts(menus["&File"]),
+            (std::vector<QString>{"Add P&ictures", "&Open Project", "&Save Project as ...", "-",
+                                  "Open &Wizard Settings...", "Save Wizard Settings &as...", "-", "&Exit"}));
+  // The two keys desktops take have alternatives, and the menu names both.
   EXPECT_EQ(
-      MenuTexts(menus["File"]),
-      (std::vector<QString>{"Add P&ictures\t Ctrl+I", "&Open Project\t Ctrl+O", "&Save Project as ...\t Ctrl+S", "-",
-                            "Open Wizard Settings...", "Save Wizard Settings as...", "-", "&Exit\t Ctrl+E"}));
-  EXPECT_EQ(MenuTexts(menus["Picture List"]),
-            (std::vector<QString>{"Send Top\t Ctrl+Alt+Arr Up", "Move Up \t Ctrl+Arr Up", "Move Down\t Ctrl+Arr Down",
-                                  "Send Back \tCtrl+Alt+Arr Down", "-", "Delete Selected Pictures\t Del",
-                                  "Delete All\t Shift+Del"}));
-  EXPECT_EQ(MenuTexts(menus["Thumbnail Gallery"]),
-            (std::vector<QString>{"Simple Wizard", "Table Based Wizard", "Tag Based Wizard"}));
-  EXPECT_EQ(MenuTexts(menus["Thumbnails"]),
-            (std::vector<QString>{"Choose Destination Folder\tCtrl+D", "Thumbnails Options\t Ctrl+T",
-                                  "Make Thumbnails\t Ctrl+M"}));
-  EXPECT_EQ(MenuTexts(menus["Tools"]),
-            (std::vector<QString>{"File Renamer", "Find and Replace", "-", "Turn Camera Photos Upright"}));
-  EXPECT_EQ(MenuTexts(menus["Template Library"]), (std::vector<QString>{"Add Template", "Remove Template"}));
-  EXPECT_EQ(MenuTexts(menus["Help"]), (std::vector<QString>{"About", "-", "Help\t F1"}));
+      MenuTexts(menus["&Picture List"]),
+      (std::vector<QString>{"Send &Top\tCtrl+Alt+Up, Ctrl+Home", "Move &Up", "Move &Down",
+                            "Send &Back\tCtrl+Alt+Down, Ctrl+End", "-", "De&lete Selected Pictures", "Delete &All"}));
+  EXPECT_EQ(MenuTexts(menus["Thumbnail &Gallery"]),
+            (std::vector<QString>{"&Simple Wizard", "&Table Based Wizard", "T&ag Based Wizard"}));
+  EXPECT_EQ(MenuTexts(menus["&Thumbnails"]),
+            (std::vector<QString>{"&Choose Destination Folder", "Thumbnails &Options", "&Make Thumbnails"}));
+  EXPECT_EQ(MenuTexts(menus["T&ools"]),
+            (std::vector<QString>{"File &Renamer", "&Find and Replace", "-", "Turn Camera Photos &Upright"}));
+  EXPECT_EQ(MenuTexts(menus["Template &Library"]), (std::vector<QString>{"&Add Template", "&Remove Template"}));
+  EXPECT_EQ(MenuTexts(menus["&Help"]), (std::vector<QString>{"&About", "-", "&Help"}));
+  EXPECT_EQ(window->Action("sendTop")->shortcuts(),
+            (QList<QKeySequence>{QKeySequence("Ctrl+Alt+Up"), QKeySequence("Ctrl+Home")}));
+  EXPECT_EQ(window->Action("sendBack")->shortcuts(),
+            (QList<QKeySequence>{QKeySequence("Ctrl+Alt+Down"), QKeySequence("Ctrl+End")}));
 
   const std::map<QString, QKeySequence> keys = {
       {"addPictures", QKeySequence("Ctrl+I")},    {"openProject", QKeySequence("Ctrl+O")},
@@ -100,7 +103,7 @@ TEST_F(MainWindowTest, ToolbarAndButtonsCarryTheirTooltips) {
     EXPECT_EQ(Button(name)->toolTip(), "<b>" + tip + "</b>") << name;
     EXPECT_FALSE(Button(name)->icon().isNull()) << name;
   }
-  EXPECT_EQ(window->Preview()->size(), QSize(230, 228));
+  EXPECT_EQ(window->Preview()->Pane().size(), QSize(230, 228));
   EXPECT_EQ(window->SizeText(), QStringLiteral("Size : "));
   EXPECT_TRUE(window->ShowPreviewBox()->isChecked());
 }

@@ -29,7 +29,10 @@ TEST_F(PictureListTest, AddPicturesTakesTheChosenPicturesInOrder) {
   const QVariant icon = window->ListView()->model()->index(0, 0).data(Qt::DecorationRole);
   EXPECT_EQ(icon.value<QIcon>().availableSizes(), QList<QSize>{QSize(50, 50)});
   EXPECT_EQ(window->ListView()->model()->headerData(0, Qt::Horizontal), QStringLiteral("Filename"));
-  EXPECT_TRUE(prompter.messages.empty());
+  // The file left out is named after the add.
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Some files were not added: Velmor cannot read them as pictures.");
+  EXPECT_EQ(prompter.messages[0].details, paths[1]);
 
   files.openFiles.clear();  // cancelled: nothing changes
   Trigger("addPictures");
@@ -97,6 +100,14 @@ TEST_F(PictureListTest, MovesFromMenuKeysAndButtons) {
   EXPECT_EQ(window->Pictures().currentIndex, 2);
   EXPECT_EQ(window->SelectedRows(), (std::vector<int>{2}));
   EXPECT_EQ(ShownNames(), Names());
+  // The keys desktops leave alone for Send Back and Send Top work in the list too.
+  QTest::keyClick(window->ListView(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(Names().back(), "b.png");
+  QTest::keyClick(window->ListView(), Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"b.png", "f.png", "e.png", "d.png", "c.png", "a.png"}));
+  EXPECT_EQ(window->SelectedRows(), (std::vector<int>{0}));
+  Trigger("sendBack");
+  Trigger("sendTop");
 
   // Moving keeps each picture's adjustments.
   Button("buttonSharpen")->click();

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "gui/wizards/WizardLinks.h"
+
+class QUrl;
+class QWidget;
+
+namespace velmor {
+
+class Workspace;
+struct GuiServices;
+
+// The main window's album commands: the three wizards, the wizard settings file and the
+// template library dialogs, each shown modally over `parent`. `openUrl` is the window's
+// opener for addresses, read at every opening.
+class AlbumCommands {
+ public:
+  AlbumCommands(GuiServices& services, Workspace& workspace, QWidget* parent,
+                const std::function<bool(const QUrl&)>& openUrl)
+      : services_(services), workspace_(workspace), parent_(parent), openUrl_(openUrl) {}
+
+  // Each wizard opens with the engine's view on its template, or on the start page before a
+  // template was chosen.
+  void SimpleWizard();
+  void TableBasedWizard();
+  void TagWizard();
+  void OpenWizardSettings();
+  void SaveWizardSettings();
+  void AddTemplate();
+  void RemoveTemplate();
+
+ private:
+  void ShowWizardTemplate(const std::string& templatePath);
+  // The links of a wizard sheet that chooses templates from the library as `wizardKind`.
+  WizardLinks LinksForWizards(const char* wizardKind);
+
+  GuiServices& services_;
+  Workspace& workspace_;
+  QWidget* parent_;
+  const std::function<bool(const QUrl&)>& openUrl_;
+};
+
+}  // namespace velmor
