@@ -1037,6 +1037,18 @@
         <source>Some files were not added: Velmor cannot read them as pictures.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Brenwick Velmor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size : %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>

@@ -72,7 +72,7 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget*
       projects_(services, workspace),
       albums_(services, workspace, this, openUrl_) {
   setObjectName(QStringLiteral("CvantacorDlg"));
-  setWindowTitle(QStringLiteral("Brenwick Velmor"));
+  setWindowTitle(tr("Brenwick Velmor"));
   setWindowIcon(QIcon(IconResource("velmor")));
   setAcceptDrops(true);
 
@@ -377,7 +377,8 @@ PreviewPane CvantacorDlg::CurrentPane() {
 void CvantacorDlg::RefreshPreview() {
   const PreviewView view = velmor::RefreshPreview(workspace_.pictures, showPreview_, CurrentPane());
   preview_->SetPane(ToQImage(view.pane));
-  sizeLabel_->setText(ToQt(view.sizeText));
+  sizeLabel_->setText(view.pictureSize.empty() ? tr("Size : ")
+                                              : tr("Size : %1 pixels").arg(ToQt(view.pictureSize)));
 }
 
 void CvantacorDlg::LivePreviewBrightness(int brightness, int contrast) {
@@ -482,7 +483,8 @@ void CvantacorDlg::MakeThumbnails() {
 // ---- Tools and help ----
 
 void CvantacorDlg::FileRenamer() {
-  CTRenamerDialog renamer(workspace_.renamerPattern, CTRenamerDialog::Role::FileRenamer, services_, this);
+  CTRenamerDialog renamer(workspace_.renamerPattern, CTRenamerDialog::Role::FileRenamer, services_, this,
+                          &workspace_.lastRename);
   renamer.exec();
 }
 

@@ -17,7 +17,11 @@ QWidget* DialogParent() {
   return QApplication::activeWindow();
 }
 
-QString CaptionOrName(const std::string& caption) { return caption.empty() ? QStringLiteral("Velmor") : ToQt(caption); }
+// Messages and captions made below the windows are plain English; a translation gives them
+// in the user's language (context "velmor::Messages"), texts of the windows pass unchanged.
+QString Shown(const std::string& text) { return QCoreApplication::translate("velmor::Messages", text.c_str()); }
+
+QString CaptionOrName(const std::string& caption) { return Shown(caption.empty() ? std::string("Velmor") : caption); }
 
 QMessageBox::Icon BoxIcon(PromptIcon icon) {
   switch (icon) {
@@ -75,7 +79,7 @@ auto OnWindowThread(Show show) {
 void QtPrompter::tell(const std::string& text, const std::string& caption, PromptIcon icon) {
   OnWindowThread([&] {
     ArrowCursorWhileOpen arrow;
-    QMessageBox box(BoxIcon(icon), CaptionOrName(caption), ToQt(text), QMessageBox::Ok, DialogParent());
+    QMessageBox box(BoxIcon(icon), CaptionOrName(caption), Shown(text), QMessageBox::Ok, DialogParent());
     WidenForCaption(box);
     return box.exec();
   });
@@ -84,7 +88,7 @@ void QtPrompter::tell(const std::string& text, const std::string& caption, Promp
 bool QtPrompter::ask(const std::string& text, const std::string& caption) {
   return OnWindowThread([&] {
     ArrowCursorWhileOpen arrow;
-    QMessageBox box(QMessageBox::Question, CaptionOrName(caption), ToQt(text), QMessageBox::Ok | QMessageBox::Cancel,
+    QMessageBox box(QMessageBox::Question, CaptionOrName(caption), Shown(text), QMessageBox::Ok | QMessageBox::Cancel,
                     DialogParent());
     box.setDefaultButton(QMessageBox::Ok);
     WidenForCaption(box);
@@ -96,7 +100,7 @@ void QtPrompter::tellDetails(const std::string& text, const std::string& details
                              PromptIcon icon) {
   OnWindowThread([&] {
     ArrowCursorWhileOpen arrow;
-    QMessageBox box(BoxIcon(icon), CaptionOrName(caption), ToQt(text), QMessageBox::Ok, DialogParent());
+    QMessageBox box(BoxIcon(icon), CaptionOrName(caption), Shown(text), QMessageBox::Ok, DialogParent());
     box.setDetailedText(ToQt(details));
     WidenForCaption(box);
     return box.exec();
@@ -106,7 +110,7 @@ void QtPrompter::tellDetails(const std::string& text, const std::string& details
 SaveAnswer QtPrompter::askSave(const std::string& text, const std::string& caption) {
   return OnWindowThread([&] {
     ArrowCursorWhileOpen arrow;
-    QMessageBox box(QMessageBox::Question, CaptionOrName(caption), ToQt(text),
+    QMessageBox box(QMessageBox::Question, CaptionOrName(caption), Shown(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogParent());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);

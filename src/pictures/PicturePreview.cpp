@@ -9,7 +9,7 @@ namespace {
 // The picture's box inside the pane starts at (1, 1).
 constexpr int kBoxX = 1, kBoxY = 1;
 
-PreviewView EmptyView(const PreviewPane& pane) { return {EmptyPreviewPane(pane), "Size : "}; }
+PreviewView EmptyView(const PreviewPane& pane) { return {EmptyPreviewPane(pane), {}}; }
 
 // The unadjusted picture the pane shows of `entry`.
 const CxImage& Source(const PictureEntry& entry, const PreviewPane& pane) {
@@ -43,7 +43,7 @@ PreviewView RefreshPreview(const PictureList& list, bool showPreview, const Prev
   if (current == nullptr || !showPreview) return EmptyView(pane);
   CxImage copy = Source(*current, pane);
   ApplyAdjustments(copy, *current);
-  return {DrawPreview(copy, pane), "Size : " + current->sizeText + " pixels"};
+  return {DrawPreview(copy, pane), current->sizeText};
 }
 
 CxImage LivePreviewBrightness(const PictureList& list, bool showPreview, int brightness, int contrast,

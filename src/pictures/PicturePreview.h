@@ -25,7 +25,7 @@ struct PreviewPane {
 // What the pane and the size line beside it show.
 struct PreviewView {
   CxImage pane;          // the size of the PreviewPane asked for
-  std::string sizeText;  // "Size : 640x480 pixels", or "Size : " with nothing shown
+  std::string pictureSize;  // "640x480" of the file shown; empty with nothing shown
 };
 
 // The empty pane: white, outlined in black.
@@ -33,8 +33,8 @@ CxImage EmptyPreviewPane(const PreviewPane& pane = {});
 // The pane with `picture` drawn fitted into it; an empty picture gives the empty pane.
 CxImage DrawPreview(const CxImage& picture, const PreviewPane& pane = {});
 
-// The current picture with its stored adjustments and its size text; the empty pane and
-// "Size : " when there is no current picture or `showPreview` is off.
+// The current picture with its stored adjustments and its size; the empty pane and no size
+// when there is no current picture or `showPreview` is off.
 PreviewView RefreshPreview(const PictureList& list, bool showPreview, const PreviewPane& pane = {});
 
 // The current picture as it would look with brightness `brightness` and contrast `contrast`

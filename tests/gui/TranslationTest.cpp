@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -15,7 +17,11 @@
 #include "gui/CTAddTemplate.h"
 #include "gui/CTBrightness.h"
 #include "gui/CTColorize.h"
+#include "gui/CTFindReplace.h"
 #include "gui/CTLibrary.h"
+#include "gui/CTOptionDialog.h"
+#include "gui/CTRenamerDialog.h"
+#include "gui/QtPrompter.h"
 #include "gui/wizards/CTEasyContener.h"
 #include "gui/wizards/CTTagWizContener.h"
 #include "gui/wizards/CWizFAContener.h"
@@ -34,7 +40,8 @@ class BracketTranslator : public QTranslator {
 };
 
 // Labels that show values from the records (file name samples), not texts of the program.
-const QStringList kDataLabels = {QStringLiteral("pageNameSample"), QStringLiteral("fileNameSample")};
+const QStringList kDataLabels = {QStringLiteral("pageNameSample"), QStringLiteral("fileNameSample"),
+                                 QStringLiteral("sampleName")};
 
 // What a user reads on `root` and its children: window titles, page titles, group titles,
 // buttons, labels and tooltips. Texts without a letter (numbers) are left out.
@@ -47,6 +54,10 @@ QStringList ShownTexts(const QWidget& root) {
     texts << widget->toolTip();
     if (auto* page = qobject_cast<const QWizardPage*>(widget)) texts << page->title() << page->subTitle();
     if (auto* group = qobject_cast<const QGroupBox*>(widget)) texts << group->title();
+    if (auto* menu = qobject_cast<const QMenu*>(widget)) {
+      texts << menu->title();
+      for (const QAction* action : menu->actions()) texts << action->text();
+    }
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
     if (auto* label = qobject_cast<const QLabel*>(widget); label && !kDataLabels.contains(label->objectName())) {
       texts << label->text();
@@ -106,6 +117,18 @@ TEST_F(TranslationTest, WizardsAndDialogsShowEveryTextTranslated) {
       {"brightness", [&] { return std::make_unique<CTBrightness>(parent, CTBrightness::Host{}); }},
       {"colorize", [&] { return std::make_unique<CTColorize>(parent, CTColorize::Host{}); }},
       {"about", [&] { return std::make_unique<AboutBox>(parent); }},
+      {"main window", [&] { return std::make_unique<CvantacorDlg>(services, *workspace); }},
+      {"thumbnail options",
+       [&] {
+         return std::make_unique<CTOptionDialog>(workspace->thumbnailOptions, workspace->pictures, services,
+                                                 CTOptionDialog::Commands{}, parent);
+       }},
+      {"file renamer",
+       [&] {
+         return std::make_unique<CTRenamerDialog>(workspace->renamerPattern, CTRenamerDialog::Role::FileRenamer,
+                                                  services, parent);
+       }},
+      {"find and replace", [&] { return std::make_unique<CTFindReplace>(services, parent); }},
   };
   for (const auto& [name, make] : windows) {
     const std::unique_ptr<QWidget> shown = make();
@@ -119,6 +142,19 @@ TEST_F(TranslationTest, WizardsAndDialogsShowEveryTextTranslated) {
   ASSERT_FALSE(files.filters.empty());
   EXPECT_EQ(files.captions.back(), "[Select HTML template]");
   EXPECT_EQ(files.filters.back().substr(0, 21), "[html Files (*.html);");
+}
+
+TEST_F(TranslationTest, MessagesFromBelowTheWindowsAreTranslatedWhenShown) {
+  QString text;
+  QString caption;
+  WhenModal<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    caption = box.windowTitle();
+    box.accept();
+  });
+  QtPrompter().tell("One or more file links are broken", "Velmor", PromptIcon::Warning);
+  EXPECT_EQ(text, QStringLiteral("[One or more file links are broken]"));
+  EXPECT_EQ(caption, QStringLiteral("[Velmor]"));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ class PicturePreviewTest : public ::testing::Test {
 TEST_F(PicturePreviewTest, ShowsTheCurrentPictureWithItsAdjustmentsAndSize) {
   list.entries[1].brightnessContrast = {50, 0};
   const PreviewView view = RefreshPreview(list, true);
-  EXPECT_EQ(view.sizeText, "Size : 640x480 pixels");
+  EXPECT_EQ(view.pictureSize, "640x480");
   ASSERT_EQ(view.pane.GetWidth(), 230);
   ASSERT_EQ(view.pane.GetHeight(), 228);
   EXPECT_EQ(Centre(view.pane), (PixelColor{150, 150, 150}));
@@ -150,7 +150,7 @@ TEST_F(PicturePreviewTest, EmptyWithoutACurrentPictureOrWithPreviewOff) {
   for (const auto& [index, show] : {std::pair{1, false}, std::pair{-1, true}, std::pair{3, true}}) {
     list.currentIndex = index;
     const PreviewView view = RefreshPreview(list, show);
-    EXPECT_EQ(view.sizeText, "Size : ");
+    EXPECT_EQ(view.pictureSize, "");
     EXPECT_EQ(view.pane.ToRgba(), empty.ToRgba());
     EXPECT_EQ(LivePreviewBrightness(list, show, 50, 0).ToRgba(), empty.ToRgba());
     EXPECT_EQ(LivePreviewColorize(list, show, 10, 0).ToRgba(), empty.ToRgba());
