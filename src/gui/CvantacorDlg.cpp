@@ -310,8 +310,6 @@ void CvantacorDlg::AddPictureFiles(const std::vector<std::string>& paths) {
       entries = PictureList::PrepareEntries(paths, &job);
       cancelled = job.Cancelled();
     });
-    // The keys go to this window again, as before the progress window took them.
-    activateWindow();
     BusyScope::KeepPainting();
   } else {
     BusyScope busy;

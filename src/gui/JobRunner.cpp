@@ -33,6 +33,9 @@ void RunJob(QWidget* owner, const QString& caption, const std::function<void(Job
   });
   window.exec();  // the window's own event loop keeps every window painting
   worker.join();
+  // The keys go back to the window that started the job: a window manager may leave no
+  // window active once the progress window and any message shown over it are gone.
+  if (owner) owner->window()->activateWindow();
   if (failure) std::rethrow_exception(failure);
 }
 
