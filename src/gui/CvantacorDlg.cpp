@@ -38,6 +38,7 @@
 #include "gui/JobRunner.h"
 #include "gui/PictureListModel.h"
 #include "gui/PicturePanels.h"
+#include "gui/SessionSettings.h"
 #include "imaging/ImageOrientation.h"
 #include "pictures/ThumbnailMaker.h"
 
@@ -76,6 +77,7 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget*
   setWindowIcon(QIcon(IconResource("velmor")));
   setAcceptDrops(true);
 
+  if (workspace_.thumbnailFolder.empty()) workspace_.thumbnailFolder = LastThumbnailFolder();
   model_ = new PictureListModel(workspace_.pictures, this);
   brightness_ = new CTBrightness(
       this,
@@ -375,8 +377,7 @@ PreviewPane CvantacorDlg::CurrentPane() {
 void CvantacorDlg::RefreshPreview() {
   const PreviewView view = velmor::RefreshPreview(workspace_.pictures, showPreview_, CurrentPane());
   preview_->SetPane(ToQImage(view.pane));
-  sizeLabel_->setText(view.pictureSize.empty() ? tr("Size : ")
-                                              : tr("Size : %1 pixels").arg(ToQt(view.pictureSize)));
+  sizeLabel_->setText(view.pictureSize.empty() ? tr("Size : ") : tr("Size : %1 pixels").arg(ToQt(view.pictureSize)));
 }
 
 void CvantacorDlg::LivePreviewBrightness(int brightness, int contrast) {
@@ -463,7 +464,9 @@ void CvantacorDlg::SaveProject() { projects_.SaveAs(); }
 
 void CvantacorDlg::ChooseDestinationFolder() {
   const std::string chosen = services_.files.ChooseFolder(kChooseFolderTitle);
-  if (!chosen.empty()) workspace_.thumbnailFolder = chosen;
+  if (chosen.empty()) return;
+  workspace_.thumbnailFolder = chosen;
+  RememberThumbnailFolder(chosen);
 }
 
 void CvantacorDlg::ShowThumbnailOptions() { optionDialog_->exec(); }

@@ -1,6 +1,7 @@
 #include "gui/SessionSettings.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QSettings>
 #include <cstdint>
 
@@ -81,6 +82,15 @@ void LoadThumbnailOptions(ThumbnailOptions& options) {
   bool ok = false;
   const uint color = settings.value(Key(kOptionsGroup, "borderColor")).toUInt(&ok);
   if (ok && color <= 0xFFFFFF) options.borderColor = color;
+}
+
+std::string LastThumbnailFolder() {
+  const QString folder = QSettings().value(Key(kOptionsGroup, "destinationFolder")).toString();
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? FromQt(folder) : std::string();
+}
+
+void RememberThumbnailFolder(const std::string& folder) {
+  QSettings().setValue(Key(kOptionsGroup, "destinationFolder"), ToQt(folder));
 }
 
 QString LastFolder(const QString& purpose) {

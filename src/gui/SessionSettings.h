@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <string>
 
 namespace velmor {
 
@@ -12,6 +13,10 @@ struct ThumbnailOptions;
 void SaveThumbnailOptions(const ThumbnailOptions& options);
 // Takes the stored options; a value that is missing or out of its range keeps the field.
 void LoadThumbnailOptions(ThumbnailOptions& options);
+
+// The folder thumbnails were last made into; empty when none was chosen or it is gone.
+std::string LastThumbnailFolder();
+void RememberThumbnailFolder(const std::string& folder);
 
 // The folder the dialogs of `purpose` were last used in; without one the folder any dialog
 // was last used in, and empty when no dialog was ever used.

@@ -24,7 +24,7 @@ struct PreviewPane {
 
 // What the pane and the size line beside it show.
 struct PreviewView {
-  CxImage pane;          // the size of the PreviewPane asked for
+  CxImage pane;             // the size of the PreviewPane asked for
   std::string pictureSize;  // "640x480" of the file shown; empty with nothing shown
 };
 

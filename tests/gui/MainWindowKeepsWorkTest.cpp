@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <cstdio>
+#include <filesystem>
 
 #include "GuiTestSupport.h"
 #include "core/FolderListing.h"
@@ -178,6 +179,24 @@ TEST_F(MainWindowKeepsWorkTest, WindowPlaceIsKeptAndThePreviewGrowsWithIt) {
   OpenWindow();
   EXPECT_EQ(window->size(), size);
   QSettings().remove(QLatin1String(CvantacorDlg::kGeometryKey));
+}
+
+TEST_F(MainWindowKeepsWorkTest, TheThumbnailFolderIsKeptWhileItExists) {
+  const std::string thumbs = dir.file("thumbs");
+  std::filesystem::create_directory(thumbs);
+  files.folders.push_back(thumbs);
+  Trigger("chooseFolder");
+  // A later run starts with a workspace of its own.
+  window.reset();
+  workspace = std::make_unique<Workspace>(prompter);
+  OpenWindow();
+  EXPECT_EQ(window->ThumbnailFolder(), thumbs);
+
+  std::filesystem::remove_all(thumbs);
+  window.reset();
+  workspace = std::make_unique<Workspace>(prompter);
+  OpenWindow();
+  EXPECT_EQ(window->ThumbnailFolder(), "");
 }
 
 }  // namespace
