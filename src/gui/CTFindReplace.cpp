@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/HeldMessages.h"
 #include "gui/BusyScope.h"
 #include "gui/FileChooser.h"
 #include "gui/FileFilter.h"
@@ -104,10 +105,12 @@ void CTFindReplace::Replace() {
   if (findText.empty() || paths.empty()) return;
   const std::string replaceText = FromQt(replace_->text());
   std::vector<ItemFailure> failures;
+  HeldMessages messages(services_.prompter);
   RunJob(this, tr("Replacing text"), [&](JobControl& job) {
-    FindAndReplace(paths, findText, replaceText, services_.prompter, &job);
+    FindAndReplace(paths, findText, replaceText, messages, &job);
     failures = job.Failures();
   });
+  messages.Release();
   TellFailures(services_.prompter, failures, FromQt(tr("files could not be read or written")));
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "core/HeldMessages.h"
 #include "core/Prompter.h"
 #include "gui/FileChooser.h"
 #include "gui/GuiServices.h"
@@ -305,10 +306,12 @@ void CTRenamerDialog::Go() {
   if (!confirmed) return;
   running_ = true;
   std::vector<ItemFailure> failures;
-  RunJob(this, tr("Renaming files"), [this, &plan, &failures](JobControl& job) {
-    RenameAsPlanned(pattern_.folder, plan, services_.prompter, &job, lastRename_);
+  HeldMessages messages(services_.prompter);
+  RunJob(this, tr("Renaming files"), [this, &plan, &failures, &messages](JobControl& job) {
+    RenameAsPlanned(pattern_.folder, plan, messages, &job, lastRename_);
     failures = job.Failures();
   });
+  messages.Release();
   TellFailures(services_.prompter, failures, FromQt(tr("files keep their names")));
   running_ = false;
   undo_->setEnabled(!lastRename_->Empty());
