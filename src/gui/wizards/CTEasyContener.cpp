@@ -18,7 +18,7 @@ CTEasyContener::CTEasyContener(SimpleWizardRecords& records, const PictureList& 
       services_(services),
       links_(std::move(links)) {
   setObjectName(QStringLiteral("CTEasyContener"));
-  DressAlbumWizard(*this, tr("Simple Wizard"), QStringLiteral("wizard-simple"), links_);
+  DressAlbumWizard(*this, tr("Simple Wizard"), WizardLogo(QStringLiteral("wizard-simple")), links_);
   setButtonLayout({QWizard::Stretch, QWizard::FinishButton, QWizard::CancelButton});
 
   page_ = new CTEasyWizFa(records_.simple, engine_, services_, links_.chooseFromLibrary, this);

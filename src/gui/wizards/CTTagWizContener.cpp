@@ -1,7 +1,5 @@
 #include "gui/wizards/CTTagWizContener.h"
 
-#include <QAbstractButton>
-
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "gui/GuiServices.h"
@@ -23,7 +21,7 @@ CTTagWizContener::CTTagWizContener(TagWizardRecords& records, const PictureList&
       services_(services),
       links_(std::move(links)) {
   setObjectName(QStringLiteral("CTTagWizContener"));
-  DressAlbumWizard(*this, tr("Foto Album"), QStringLiteral("wizard-tag"), links_);
+  DressAlbumWizard(*this, tr("Foto Album"), WizardLogo(QStringLiteral("wizard-tag")), links_);
   setOption(QWizard::NoBackButtonOnStartPage, true);
   setOption(QWizard::HaveNextButtonOnLastPage, false);
 
@@ -39,18 +37,10 @@ CTTagWizContener::CTTagWizContener(TagWizardRecords& records, const PictureList&
   connect(this, &QWizard::currentIdChanged, this, [this](int id) {
     if (WizardPage* page = PageOf(id)) page->Activated();
   });
-  // Going back leaves a step too: it pulls like Next does.
-  QAbstractButton* back = button(QWizard::BackButton);
-  disconnect(back, SIGNAL(clicked()), this, SLOT(back()));
-  connect(back, &QAbstractButton::clicked, this, &CTTagWizContener::BackClicked);
+  PullWhenGoingBack(*this);
 }
 
 WizardPage* CTTagWizContener::PageOf(int id) const { return qobject_cast<WizardPage*>(page(id)); }
-
-void CTTagWizContener::BackClicked() {
-  WizardPage* page = PageOf(currentId());
-  if (!page || page->PullForLeaving()) back();
-}
 
 bool CTTagWizContener::validateCurrentPage() {
   WizardPage* page = PageOf(currentId());

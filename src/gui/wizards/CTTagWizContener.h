@@ -32,8 +32,6 @@ class CTTagWizContener : public QWizard {
   bool validateCurrentPage() override;
 
  private:
-  void BackClicked();
-
   TagWizardRecords& records_;
   const PictureList& pictures_;
   CPrzegladara& engine_;

@@ -1,11 +1,6 @@
 #include "gui/wizards/CWizFAContener.h"
 
-#include <QAbstractButton>
-#include <QDesktopServices>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QUrl>
 
 #include "album/CPrzegladara.h"
 #include "album/WizardRecords.h"
@@ -34,12 +29,9 @@ CWizFAContener::CWizFAContener(TableWizardRecords& records, const PictureList& p
       services_(services),
       links_(std::move(links)) {
   setObjectName(QStringLiteral("CWizFAContener"));
-  setWindowTitle(tr("Thumbnail Gallery Wizard"));
-  setWizardStyle(QWizard::ModernStyle);
+  DressAlbumWizard(*this, tr("Thumbnail Gallery Wizard"), HeaderPicture(), links_);
   setOption(QWizard::NoBackButtonOnStartPage, true);
   setOption(QWizard::HaveNextButtonOnLastPage, false);
-  setPixmap(QWizard::LogoPixmap, HeaderPicture());
-  if (!links_.openUrl) links_.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   for (CTRenamer* pattern :
        {&records_.folders.pageNaming, &records_.thumbnails.fileNaming, &records_.largeImages.fileNaming}) {
     pattern->designer = true;
@@ -59,8 +51,7 @@ CWizFAContener::CWizFAContener(TableWizardRecords& records, const PictureList& p
   connect(this, &QWizard::currentIdChanged, this, [this](int id) {
     if (WizardPage* page = PageOf(id)) page->Activated();
   });
-  // Going back leaves a step too: it must pull like Next does.
-  button(QWizard::BackButton)->installEventFilter(this);
+  PullWhenGoingBack(*this);
 }
 
 WizardPage* CWizFAContener::PageOf(int id) const { return qobject_cast<WizardPage*>(page(id)); }
@@ -81,19 +72,6 @@ QPixmap CWizFAContener::HeaderPicture() {
     painter.drawRect(QRectF(9 + (i % 2) * 17, 9 + (i / 2) * 17, 14, 14));
   }
   return picture;
-}
-
-bool CWizFAContener::eventFilter(QObject* watched, QEvent* event) {
-  auto* back = button(QWizard::BackButton);
-  if (watched != back) return QWizard::eventFilter(watched, event);
-  const bool press = event->type() == QEvent::MouseButtonRelease ||
-                     (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
-  WizardPage* page = PageOf(currentId());
-  if (press && back->isDown() && page && !page->PullForLeaving()) {
-    back->setDown(false);
-    return true;
-  }
-  return QWizard::eventFilter(watched, event);
 }
 
 bool CWizFAContener::validateCurrentPage() {

@@ -38,7 +38,6 @@ class CWizFAContener : public QWizard {
 
  protected:
   bool validateCurrentPage() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Finish: the album run with the progress window; true when the album was made.

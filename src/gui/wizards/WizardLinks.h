@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+class QPixmap;
 class QString;
 class QUrl;
 class QWebEngineView;
@@ -21,9 +22,14 @@ struct WizardLinks {
   QWebEngineView* view = nullptr;
 };
 
-// What the Simple and Tag Based sheets look like alike: `caption`, the modern style with the
-// icon `iconName` as the header picture; and QDesktopServices as the opener when `links` has
-// none.
-void DressAlbumWizard(QWizard& wizard, const QString& caption, const QString& iconName, WizardLinks& links);
+// What the album wizard sheets look like alike: `caption`, the modern style with `logo` as the
+// header picture; and QDesktopServices as the opener when `links` has none.
+void DressAlbumWizard(QWizard& wizard, const QString& caption, const QPixmap& logo, WizardLinks& links);
+// The program's icon `iconName` at the size of a wizard's header picture.
+QPixmap WizardLogo(const QString& iconName);
+
+// Going back leaves a step too: the current page pulls as it does for Next, and a page that
+// refuses (an empty number edit) stays current.
+void PullWhenGoingBack(QWizard& wizard);
 
 }  // namespace velmor
