@@ -4,7 +4,6 @@
 #include "core/FolderListing.h"
 #include "gui/GuiServices.h"
 #include "gui/wizards/AlbumFinishWindow.h"
-#include "gui/wizards/CTBrowsePreview.h"
 #include "gui/wizards/CTTabWizard.h"
 #include "gui/wizards/CWizFAFolders.h"
 #include "gui/wizards/CWizFAPictures.h"
@@ -30,14 +29,7 @@ CTTagWizContener::CTTagWizContener(TagWizardRecords& records, const PictureList&
   setPage(Template, new CTTabWizard(records_.tagTemplate, engine_, services_, this));
   setPage(Thumbnails, new CWizFAPreview(records_.thumbnails, engine_, services_, this));
   setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
-  for (int id : pageIds()) {
-    PageOf(id)->Preview().SetUrlOpener(links_.openUrl);
-    PageOf(id)->Preview().FollowLoads(links_.view);
-  }
-  connect(this, &QWizard::currentIdChanged, this, [this](int id) {
-    if (WizardPage* page = PageOf(id)) page->Activated();
-  });
-  PullWhenGoingBack(*this);
+  LinkWizardPages(*this, links_);
 }
 
 WizardPage* CTTagWizContener::PageOf(int id) const { return qobject_cast<WizardPage*>(page(id)); }

@@ -9,7 +9,6 @@
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
 #include "gui/wizards/AlbumFinishWindow.h"
-#include "gui/wizards/CTBrowsePreview.h"
 #include "gui/wizards/CWizFAFolders.h"
 #include "gui/wizards/CWizFALargeHtml.h"
 #include "gui/wizards/CWizFANavigation.h"
@@ -44,14 +43,7 @@ CWizFAContener::CWizFAContener(TableWizardRecords& records, const PictureList& p
   setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
   setPage(LargeHtml, new CWizFALargeHtml(records_.largePage, engine_, services_, this));
   setPage(Navigation, new CWizFANavigation(records_.navigation, records_.largePage, engine_, services_, this));
-  for (int id : pageIds()) {
-    PageOf(id)->Preview().SetUrlOpener(links_.openUrl);
-    PageOf(id)->Preview().FollowLoads(links_.view);
-  }
-  connect(this, &QWizard::currentIdChanged, this, [this](int id) {
-    if (WizardPage* page = PageOf(id)) page->Activated();
-  });
-  PullWhenGoingBack(*this);
+  LinkWizardPages(*this, links_);
 }
 
 WizardPage* CWizFAContener::PageOf(int id) const { return qobject_cast<WizardPage*>(page(id)); }

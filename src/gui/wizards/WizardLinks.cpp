@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWizard>
 
+#include "gui/wizards/CTBrowsePreview.h"
 #include "gui/wizards/WizardPage.h"
 
 namespace velmor {
@@ -21,7 +22,15 @@ QPixmap WizardLogo(const QString& iconName) {
   return QIcon(QStringLiteral(":/icons/%1.svg").arg(iconName)).pixmap(49, 49);
 }
 
-void PullWhenGoingBack(QWizard& wizard) {
+void LinkWizardPages(QWizard& wizard, const WizardLinks& links) {
+  for (int id : wizard.pageIds()) {
+    CTBrowsePreview& preview = qobject_cast<WizardPage*>(wizard.page(id))->Preview();
+    preview.SetUrlOpener(links.openUrl);
+    preview.FollowLoads(links.view);
+  }
+  QObject::connect(&wizard, &QWizard::currentIdChanged, &wizard, [&wizard](int id) {
+    if (auto* page = qobject_cast<WizardPage*>(wizard.page(id))) page->Activated();
+  });
   QAbstractButton* back = wizard.button(QWizard::BackButton);
   QObject::disconnect(back, SIGNAL(clicked()), &wizard, SLOT(back()));
   QObject::connect(back, &QAbstractButton::clicked, &wizard, [&wizard] {

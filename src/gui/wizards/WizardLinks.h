@@ -28,8 +28,10 @@ void DressAlbumWizard(QWizard& wizard, const QString& caption, const QPixmap& lo
 // The program's icon `iconName` at the size of a wizard's header picture.
 QPixmap WizardLogo(const QString& iconName);
 
-// Going back leaves a step too: the current page pulls as it does for Next, and a page that
-// refuses (an empty number edit) stays current.
-void PullWhenGoingBack(QWizard& wizard);
+// Hooks up the steps of a sheet whose pages are all WizardPages: their preview panes open
+// addresses and follow the engine's view through `links`, each step is told when it becomes
+// current, and going back leaves a step too: the current page pulls as it does for Next, and
+// a page that refuses (an empty number edit) stays current.
+void LinkWizardPages(QWizard& wizard, const WizardLinks& links);
 
 }  // namespace velmor
