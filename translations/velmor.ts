@@ -1203,6 +1203,21 @@
     </message>
 </context>
 <context>
+    <name>velmor::QtPrompter</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmor::WizardPage</name>
     <message>
         <source>jpg Files (*.jpg)|*.jpg|gif files (*.gif)|*.gif|png files (*.png)|*.png||</source>

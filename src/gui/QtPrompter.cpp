@@ -1,5 +1,6 @@
 #include "gui/QtPrompter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -114,6 +115,10 @@ SaveAnswer QtPrompter::askSave(const std::string& text, const std::string& capti
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogParent());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    // Each answer also has its Alt key.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("velmor::QtPrompter", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("velmor::QtPrompter", "&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("velmor::QtPrompter", "&Cancel"));
     WidenForCaption(box);
     switch (box.exec()) {
       case QMessageBox::Save:
