@@ -33,6 +33,11 @@ std::string Refusal(const std::string& fileName, const std::string& target, cons
   return {};
 }
 
+// Whether an item that was started counts as done: one that failed while its job was being
+// cancelled was most likely stopped by the cancel (a wait for memory given up), and is left
+// out as the items not started are.
+bool Finished(const JobControl& job, const std::string& failure) { return failure.empty() || !job.Cancelled(); }
+
 }  // namespace
 
 PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const PictureRecipe& recipe, BatchNaming naming,
@@ -105,11 +110,12 @@ int PictureBatch::Run(JobControl& job) const {
       [&](int item, int) {
         if (job.Cancelled()) return;
         failures[item] = MakeItem(item);
-        made[item] = 1;
+        made[item] = Finished(job, failures[item]);
       },
       [&](int item) {
         if (made[item]) written += Report(job, item, failures[item]) ? 1 : 0;
-      });
+      },
+      &job);
   return written;
 }
 
@@ -129,11 +135,11 @@ int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& secon
       static_cast<int>(count), job.Workers(),
       [&](int item, int) {
         if (job.Cancelled()) return;
-        made[item] = 1;
         const SourcePicture& source = first.items_[item].source;
         CxImage image;
         if (!image.Load(source.path, source.format, both)) {
           failures[item] = {kUnreadablePictureReason, kUnreadablePictureReason};
+          made[item] = Finished(job, kUnreadablePictureReason);
           return;
         }
         const bool reduced = image.GetSourceSize() != PictureSize{image.GetWidth(), image.GetHeight()};
@@ -144,12 +150,14 @@ int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& secon
           failures[item].first = first.MakeItemFrom(std::move(image), item);
           failures[item].second = second.MakeItem(item);
         }
+        made[item] = Finished(job, failures[item].first + failures[item].second);
       },
       [&](int item) {
         if (!made[item]) return;
         written += first.Report(job, item, failures[item].first) ? 1 : 0;
         written += second.Report(job, item, failures[item].second) ? 1 : 0;
-      });
+      },
+      &job);
   return written;
 }
 
