@@ -1,6 +1,7 @@
 #include "pictures/PictureBatch.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "core/FileSet.h"
@@ -59,7 +60,20 @@ PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const Pictur
     batch.items_.push_back(std::move(item));
   }
   if (naming.pattern) naming.pattern->RestoreCounters();
+  std::set<std::string> laterTargets;
+  for (auto item = batch.items_.rbegin(); item != batch.items_.rend(); ++item) {
+    if (!item->target.empty()) item->replacedLater = !laterTargets.insert(item->target).second;
+  }
   return batch;
+}
+
+std::vector<std::string> PictureBatch::RepeatedTargets() const {
+  std::vector<std::string> repeated;
+  std::set<std::string> seen;
+  for (const PlannedPicture& item : items_) {
+    if (item.replacedLater && seen.insert(item.target).second) repeated.push_back(item.target);
+  }
+  return repeated;
 }
 
 TargetSize PictureBatch::Target() const { return ResizeTargetOf(recipe_.resizeMode, recipe_.width, recipe_.height); }
@@ -67,6 +81,7 @@ TargetSize PictureBatch::Target() const { return ResizeTargetOf(recipe_.resizeMo
 std::string PictureBatch::MakeItem(size_t item) const {
   const PlannedPicture& planned = items_[item];
   if (!planned.refusal.empty()) return planned.refusal;
+  if (planned.replacedLater) return {};
   const SourcePicture& source = planned.source;
   CxImage image;
   if (!image.Load(source.path, source.format, Target())) return kUnreadablePictureReason;
@@ -76,6 +91,7 @@ std::string PictureBatch::MakeItem(size_t item) const {
 std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
   const PlannedPicture& planned = items_[item];
   if (!planned.refusal.empty()) return planned.refusal;
+  if (planned.replacedLater) return {};
   const SourcePicture& source = planned.source;
   if (!ResizeToFit(image, recipe_.resizeMode, recipe_.width, recipe_.height)) {
     const PictureSize full = image.GetSourceSize();
@@ -95,7 +111,7 @@ bool PictureBatch::Report(JobControl& job, size_t item, const std::string& failu
   job.Started(name);
   if (!failure.empty()) job.Fail(name, failure);
   job.Finished(name);
-  return failure.empty();
+  return failure.empty() && !items_[item].replacedLater;
 }
 
 int PictureBatch::Run(JobControl& job) const {
