@@ -1,7 +1,6 @@
 #include "library/LibraryActions.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,8 +11,8 @@
 #include <vector>
 
 #include "core/FileIo.h"
-#include "core/FolderLock.h"
 #include "core/FolderListing.h"
+#include "core/FolderLock.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "library/CTTempLibrary.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/FileIo.h"
-#include "core/FolderLock.h"
 #include "core/FolderListing.h"
+#include "core/FolderLock.h"
 #include "core/PathText.h"
 #include "core/RecordingPrompter.h"
 #include "library/CTTempLibrary.h"
