@@ -1,9 +1,8 @@
 #include "album/CPrzegladara.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
 #include "core/PathText.h"
@@ -63,28 +62,27 @@ void CPrzegladara::ReplaceAlbumTitle(const std::string& title) {
 }
 
 bool CPrzegladara::WritePageFile(const std::string& path) const {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool written = true;
+  std::string page, error;
   for (const auto* lines : {&headLines, &outputLines, &tailLines}) {
-    for (const std::string& line : *lines) {
-      written &= std::fwrite(line.data(), 1, line.size(), file) == line.size();
-      written &= std::fwrite("\r\n", 1, 2, file) == 2;
-    }
+    for (const std::string& line : *lines) page.append(line).append("\r\n");
   }
-  return (std::fclose(file) == 0) && written;
+  return WriteFileAtomically(path, page, error);
 }
 
-void CPrzegladara::MakeAlbumFolders(const std::string& destination, bool large, bool nav) const {
-  if (destination.empty()) return;  // never the current or the root folder
+bool CPrzegladara::MakeAlbumFolders(const std::string& destination, bool large, bool nav) const {
+  if (destination.empty()) return true;  // never the current or the root folder
   std::vector<std::string> folders = {"images", "images/thumbnails"};
   if (large) folders.push_back("images/largeimages");
   if (nav) folders.push_back("images/nav");
   if (large) folders.push_back("largepages");
   for (const std::string& folder : folders) {
-    std::error_code error;
-    std::filesystem::create_directory(JoinPath(destination, folder), error);
+    const std::string path = JoinPath(destination, folder);
+    if (!MakeOwnFolder(path) && IsFolder(path)) {
+      prompter_.tell(kLinkedFolderMessage + path, kRunCaption, PromptIcon::Error);
+      return false;
+    }
   }
+  return true;
 }
 
 namespace {

@@ -32,6 +32,7 @@ inline constexpr const char* kPreviewPageName = "tmpprv.htm";
 // The messages that end a run.
 inline constexpr const char* kRunCaption = "Velmor";
 inline constexpr const char* kNoDestinationMessage = "Destination folder doesn't exist";
+inline constexpr const char* kLinkedFolderMessage = "An album folder is a link to another place: ";
 inline constexpr const char* kNoAlbumTagMessage = "No tag <velmor_fa> found. Select different template";
 inline constexpr const char* kEmptyFolderMessage = "Selected folder is empty";
 inline constexpr const char* kEmptyPictureListMessage = "Picture List is empty";
@@ -96,8 +97,9 @@ class CPrzegladara {
   // file cannot be written.
   bool WritePageFile(const std::string& path) const;
   // "images", "images/thumbnails", and as asked "images/largeimages", "images/nav",
-  // "largepages" below `destination`, one level each; failures are passed over.
-  void MakeAlbumFolders(const std::string& destination, bool large, bool nav) const;
+  // "largepages" below `destination`, one level each; failures are passed over. False, after
+  // saying so, when one is a symbolic link to a folder: the album would be written elsewhere.
+  bool MakeAlbumFolders(const std::string& destination, bool large, bool nav) const;
   // thumbnailNames, and largeImageNames when `large` (else empty), from the album's picture
   // folders, in listing order.
   void ListExported(const std::string& destination, bool large);

@@ -13,7 +13,7 @@ bool CPrzegladara::GenerateSimpleAlbum(const SimpleSettings& simple, const Pictu
   // An empty destination would put the album into whatever the current folder is.
   if (destination.empty()) return Refuse(kNoDestinationMessage);
   const bool large = simple.useLargePreview == 1;
-  MakeAlbumFolders(destination, large, true);
+  if (!MakeAlbumFolders(destination, large, true)) return false;
 
   const JobMark beforeExport = MarkJob();
   const PictureSource source{simple.sourceKind, simple.sourceFolder, &pictures, true};

@@ -15,7 +15,7 @@ bool CPrzegladara::GenerateTableAlbum(TableWizardRecords& records, const Picture
   const bool large = records.largeImages.useLargeImages == 1;
   const NavigationSettings& navigation = records.navigation;
   const bool buttons = navigation.navigationKind == NavigationKind::Picture;
-  MakeAlbumFolders(destination, large, buttons);
+  if (!MakeAlbumFolders(destination, large, buttons)) return false;
 
   ReadTemplate(runSettings.templatePath);
   if (!TemplateHasTag(kAlbumTag)) return Refuse(kNoAlbumTagMessage);

@@ -27,7 +27,7 @@ bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList
   const bool large = records.largeImages.useLargeImages == 1;
   const NavigationSettings& navigation = records.navigation;
   const bool buttons = navigation.navigationKind == NavigationKind::Picture;
-  MakeAlbumFolders(destination, large, buttons);
+  if (!MakeAlbumFolders(destination, large, buttons)) return false;
 
   const JobMark beforeExport = MarkJob();
   if (!ExportRunPictures(records.folders, records.thumbnails, records.largeImages, navigation, pictures)) return false;

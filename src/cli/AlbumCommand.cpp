@@ -1,5 +1,7 @@
 // velmor-cli album simple|table|tag: the Finish of each album wizard, with the wizard's
 // records taken from a wizard settings file and the common values from options.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "cli/PictureSources.h"
 #include "cli/TerminalJob.h"
 #include "cli/TerminalPrompter.h"
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "library/CTTempLibrary.h"
 #include "pictures/PictureList.h"
@@ -181,6 +184,32 @@ bool ChooseFromLibrary(const std::string& name, const char* wizardKind, const st
   return ChooseLibraryTemplate(library, index, wizardKind, title, job.table, job.simple, job.engine);
 }
 
+// A template that cannot be read is refused before anything is written: the run would make
+// pages without it. Empty paths are left to the wizard's own checks.
+bool TemplatesReadable(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (path.empty()) continue;
+    const int fd = OpenRegularFile(path);
+    if (fd >= 0) {
+      ::close(fd);
+      continue;
+    }
+    ReportProblem("cannot read the template " + path + " (missing, unreadable or not a file)");
+    return false;
+  }
+  return true;
+}
+
+// The album folder named by a settings file (only the Simple wizard's is stored) is used only
+// when the user agrees (--yes): a received settings file could point an album anywhere.
+// Given by --dest, it is taken as is.
+bool DestinationAgreed(const AlbumArguments& arguments, const std::string& destination, TerminalPrompter& prompter) {
+  if (arguments.destination || destination.empty()) return true;
+  return prompter.ask("The settings file " + arguments.settingsPath + " puts the album into " + destination +
+                          " (no --dest given). Write it there?",
+                      "Velmor");
+}
+
 // Runs a wizard's Finish with the progress bar and Ctrl+C, prints the album's first page and
 // tells what could not be written.
 int Finish(AlbumJob& job, const std::string& destination,
@@ -219,6 +248,9 @@ int RunSimple(const AlbumArguments& arguments, AlbumJob& job) {
     run.templatePath = simple.templatePath;
     run.albumTitle = arguments.title;
   }
+  const bool large = simple.useLargePreview == 1;
+  if (!TemplatesReadable({run.templatePath, large ? simple.largeTemplatePath : ""})) return kExitBadArguments;
+  if (!DestinationAgreed(arguments, simple.destinationFolder, job.prompter)) return kExitFailure;
   return Finish(job, simple.destinationFolder, [](AlbumJob& job, const AlbumFinishContext& context) {
     return FinishSimpleAlbum(job.simple, context);
   });
@@ -249,7 +281,11 @@ int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
     run.templatePath = records.table.templatePath;
     run.albumTitle = arguments.title;
   }
-
+  const bool ownLargeTemplate =
+      records.largeImages.useLargeImages == 1 && records.largePage.sameAsThumbnailTemplate != 1;
+  if (!TemplatesReadable({run.templatePath, ownLargeTemplate ? records.largePage.templatePath : ""})) {
+    return kExitBadArguments;
+  }
   return Finish(job, records.folders.destinationFolder,
                 [](AlbumJob& job, const AlbumFinishContext& context) { return FinishTableAlbum(job.table, context); });
 }
@@ -265,6 +301,7 @@ int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
   if (!arguments.templatePath.empty()) records.tagTemplate.templatePath = arguments.templatePath;
 
   WriteTagRunSettings(records, job.engine.runSettings);
+  if (!TemplatesReadable({job.engine.runSettings.templatePath})) return kExitBadArguments;
   return Finish(job, records.folders.destinationFolder,
                 [](AlbumJob& job, const AlbumFinishContext& context) { return FinishTagAlbum(job.tag, context); });
 }

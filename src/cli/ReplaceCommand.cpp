@@ -35,15 +35,17 @@ int RunReplaceCommand(const std::vector<std::string>& arguments) {
   if (parser.Failed()) return BadArguments(parser);
 
   TerminalPrompter prompter(stderr, parser.Has("yes"));
-  FindReplaceResult result;
+  std::vector<ItemFailure> failures;
   {
     TerminalJob terminal(prompter, "Replacing");
-    result =
-        FindAndReplace(parser.Operands(), parser.Text("find"), parser.Text("replace"), prompter, &terminal.Control());
+    FindAndReplace(parser.Operands(), parser.Text("find"), parser.Text("replace"), prompter, &terminal.Control());
     if (terminal.Interrupted()) return terminal.ReportInterrupted("files");
+    failures = terminal.Control().Failures();
   }
-  for (const std::string& path : result.failedPaths) ReportProblem("could not read or write " + path);
-  return result.failedPaths.empty() ? kExitSuccess : kExitFailure;
+  for (const ItemFailure& failure : failures) {
+    ReportProblem("could not read or write " + failure.item + ": " + failure.reason);
+  }
+  return failures.empty() ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace velmor::cli

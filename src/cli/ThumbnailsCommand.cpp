@@ -95,7 +95,7 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   if (written < 0) return kExitFailure;
   std::printf("%d thumbnail%s written to %s\n", written, written == 1 ? "" : "s", destination.c_str());
   if (!failures.empty()) ReportProblem(FailureReport(failures, "pictures could not be made"));
-  return allRead && written == list.Count() ? kExitSuccess : kExitFailure;
+  return allRead && failures.empty() ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace velmor::cli

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace velmor {
 
@@ -63,13 +64,19 @@ int MakeTemporaryBeside(const std::string& path, std::string& temporary, std::st
   return fd;
 }
 
-// Writes and flushes every byte, then closes the descriptor; false with errno on failure.
-bool WriteAndClose(int fd, const std::vector<uint8_t>& bytes) {
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+// After the bytes went in (`written`): flushes and closes the descriptor; false with errno
+// on failure.
+bool FlushAndClose(int fd, bool written) {
+  bool ok = written && ::fsync(fd) == 0;
   const int savedErrno = errno;
   if (::close(fd) != 0 && ok) return false;
   errno = savedErrno;
   return ok;
+}
+
+// Writes and flushes every byte, then closes the descriptor; false with errno on failure.
+bool WriteAndClose(int fd, const std::vector<uint8_t>& bytes) {
+  return FlushAndClose(fd, WriteAll(fd, bytes.data(), bytes.size()));
 }
 
 }  // namespace
@@ -88,15 +95,16 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+bool ReplaceFile(const std::string& path, const std::function<bool(int fd)>& fill, std::string& error) {
   std::string temporary;
   int fd = MakeTemporaryBeside(path, temporary, error);
   if (fd < 0) return false;
   // mkstemp makes the file private and the writer's own: a replaced file keeps its owner and
   // group where the system allows that change, and its permission bits (set after the owner,
-  // which may clear set-id bits). Set before any byte is written.
+  // which may clear set-id bits). Set before any byte is written. A symbolic link at the name
+  // is replaced, never followed, so nothing of what it points to is looked at or changed.
   struct stat replaced;
-  if (::stat(path.c_str(), &replaced) == 0) {
+  if (::lstat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
     if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
         ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
       // Not permitted: the file becomes the writer's, as any file the writer makes.
@@ -105,28 +113,49 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
   } else {
     ::fchmod(fd, NewFilePermissions());
   }
-  bool ok = WriteAndClose(fd, bytes) && ::rename(temporary.c_str(), path.c_str()) == 0;
+  bool filled = fill(fd);
+  bool ok = FlushAndClose(fd, filled) && ::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) {
     const int savedErrno = errno;
     ::unlink(temporary.c_str());
     error = "Cannot write " + path + ": " + std::strerror(savedErrno);
+    errno = savedErrno;  // callers may report it
   }
   return ok;
 }
 
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  return ReplaceFile(path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); }, error);
+}
+
 bool RewriteFileInPlace(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  std::string temporary;
-  int copy = MakeTemporaryBeside(path, temporary, error);
-  if (copy < 0) return false;
-  if (!WriteAndClose(copy, bytes)) {
-    const int savedErrno = errno;
-    ::unlink(temporary.c_str());
-    error = "Cannot write " + path + ": " + std::strerror(savedErrno);
+  // Opened first, so that a file that cannot be written is left without a copy beside it.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = "Cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0 || !WriteAndClose(fd, bytes)) {
-    // The target may be cut short now; the complete new content stays in the copy.
+  std::string temporary;
+  int copy = MakeTemporaryBeside(path, temporary, error);
+  if (copy < 0) {
+    ::close(fd);
+    return false;
+  }
+  if (!WriteAndClose(copy, bytes)) {
+    error = "Cannot write " + path + ": " + std::strerror(errno);
+    ::unlink(temporary.c_str());
+    ::close(fd);
+    return false;
+  }
+  if (::ftruncate(fd, 0) != 0) {
+    // Nothing of the file has changed: the copy is not needed.
+    error = "Cannot write " + path + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!WriteAndClose(fd, bytes)) {
+    // The file may be cut short now; the complete new content stays in the copy.
     error = "Cannot write " + path + ": " + std::strerror(errno) + "; its new content is in " + temporary;
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,20 @@ bool WriteAll(int fd, const void* data, size_t size);
 // Writes a file so that it is either fully replaced or left as it was: the bytes go to a
 // temporary file in the same folder, are flushed to disk, and the temporary file is renamed
 // over the target; a replaced file keeps its permission bits, and its owner and group where
-// the system permits. On failure `error` says why and no temporary file is left behind.
+// the system permits. A symbolic link at the target's name is replaced by the file, never
+// written through. On failure `error` says why and no temporary file is left behind.
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+// The same with the bytes written by `fill` into the temporary file's descriptor (false when
+// that failed), for content that comes in pieces.
+bool ReplaceFile(const std::string& path, const std::function<bool(int fd)>& fill, std::string& error);
 
 // Rewrites an existing file in place, so that it stays the same file: its other hard links,
-// owner and permission bits are kept. A complete copy of the new bytes is first written and
-// flushed to a temporary file beside it; when the rewrite itself then fails, the copy stays
-// and `error` names it, so the new content is never lost. The copy is removed on success.
+// owner and permission bits are kept. A file that cannot be opened for writing is left alone
+// and nothing is made beside it. Otherwise a complete copy of the new bytes is first written
+// and flushed to a temporary file beside it; when the rewrite itself then fails, the copy
+// stays and `error` names it, so the new content is never lost. The copy is removed on
+// success and whenever the file was not changed.
 bool RewriteFileInPlace(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
 
 }  // namespace velmor

@@ -38,6 +38,12 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool MakeOwnFolder(const std::string& path) {
+  ::mkdir(path.c_str(), 0777);
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 namespace {
 
 bool Match(const char* name, const char* pattern) {

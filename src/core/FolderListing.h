@@ -26,6 +26,9 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, ListingScope scop
 // True when a file or folder exists at `path` (a dangling link counts as existing).
 bool PathExists(const std::string& path);
 bool IsFolder(const std::string& path);
+// Makes the folder `path` when it is missing (the folder above must exist). True when a folder
+// stands there that is not a symbolic link, so that what is written into it stays inside it.
+bool MakeOwnFolder(const std::string& path);
 
 // Case-insensitive match of a name against a pattern with "*" and "?".
 bool MatchesPattern(const std::string& name, const std::string& pattern);

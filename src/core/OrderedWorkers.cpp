@@ -6,12 +6,14 @@
 #include <thread>
 #include <vector>
 
+#include "core/MemoryBudget.h"
+
 namespace velmor {
 
 int DefaultWorkerCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 void RunOrdered(int count, int workers, const std::function<void(int index, int worker)>& work,
-                const std::function<void(int index)>& report) {
+                const std::function<void(int index)>& report, const JobControl* job) {
   if (count <= 0) return;
   workers = std::min(workers < 1 ? DefaultWorkerCount() : workers, count);
   std::atomic<int> next{0};
@@ -21,7 +23,10 @@ void RunOrdered(int count, int workers, const std::function<void(int index, int 
   bool reporting = false;
   const auto run = [&](int worker) {
     for (int index; (index = next.fetch_add(1)) < count;) {
-      work(index, worker);
+      {
+        const MemoryLease lease(MemoryBudget::Shared(), job);
+        work(index, worker);
+      }
       std::unique_lock lock(mutex);
       done[index] = true;
       // One worker at a time reports; the others leave the items they finish to it.

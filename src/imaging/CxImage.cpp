@@ -1,8 +1,11 @@
 #include "imaging/CxImage.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "core/FileIo.h"
+#include "core/MemoryBudget.h"
 #include "imaging/FormatDispatch.h"
 #include "imaging/ImageOrientation.h"
 
@@ -29,6 +32,7 @@ bool CxImage::SizeAllowed(uint64_t width, uint64_t height) {
 bool CxImage::Create(int width, int height, bool withAlpha) {
   Destroy();
   if (width <= 0 || height <= 0 || !SizeAllowed(width, height)) return false;
+  if (!ReserveMemory(uint64_t{3u + withAlpha} * width * height)) return false;
   width_ = width;
   height_ = height;
   pixels_.assign(PixelCount() * 3, 0);
@@ -40,6 +44,7 @@ bool CxImage::CreatePalette(int width, int height, const std::vector<PixelColor>
   Destroy();
   if (palette.empty() || palette.size() > 256) return false;
   if (width <= 0 || height <= 0 || !SizeAllowed(width, height)) return false;
+  if (!ReserveMemory(uint64_t{1u + withAlpha} * width * height)) return false;
   width_ = width;
   height_ = height;
   pixels_.assign(PixelCount(), 0);
@@ -59,7 +64,9 @@ void CxImage::Destroy() {
 
 bool CxImage::Load(const std::string& path, int format, const TargetSize& target) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(path, bytes)) {
+  struct stat file;
+  const bool fits = ::stat(path.c_str(), &file) != 0 || ReserveMemory(static_cast<uint64_t>(file.st_size));
+  if (!fits || !ReadFileBytes(path, bytes)) {
     Destroy();
     return false;
   }

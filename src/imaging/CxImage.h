@@ -72,6 +72,9 @@ class CxImage {
   void Destroy();
   bool IsValid() const { return width_ > 0 && height_ > 0; }
 
+  // Create, CreatePalette and Load reserve the memory they are about to take (ReserveMemory),
+  // so that on a batch's worker they wait for room; they fail when the batch is cancelled
+  // meanwhile.
   // Reading and writing by format code. Load fails (false, empty picture) on a missing file,
   // an unknown code, malformed or truncated data or a size over the budget. Save writes
   // through a temporary file renamed over the target, so a failed save leaves no half file.

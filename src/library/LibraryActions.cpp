@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
+#include "core/FolderLock.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "library/CTTempLibrary.h"
@@ -42,6 +44,16 @@ std::string NormalisePageName(const std::string& folder, const std::string& page
     ::rename(JoinPath(folder, pageFile).c_str(), JoinPath(folder, pageName).c_str());
   }
   return PathExists(JoinPath(folder, pageName)) ? pageName : pageFile;
+}
+
+// Under the data folder's lock, the change starts from the index as it is on disk now, so
+// that what another program changed meanwhile is kept.
+bool StartChange(CTTempLibrary& library, const FolderLock& lock, std::string& error) {
+  if (!lock.Held()) {
+    error = lock.Error();
+    return false;
+  }
+  return library.LoadLibraryIndex(error);
 }
 
 }  // namespace
@@ -103,17 +115,30 @@ bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate,
   const std::string folder = library.TemplateFolder(templateName);
   std::error_code made;
   std::filesystem::create_directories(library.LibraryFolderPath(), made);
-  if (::mkdir(folder.c_str(), 0777) != 0) {
+  // The copy is made under a hidden name and takes the template's name whole, so that a copy
+  // cut short never stands in the library under a name.
+  std::string building = JoinPath(library.LibraryFolderPath(), ".velmor-XXXXXX");
+  if (::mkdtemp(building.data()) == nullptr) {
     error = "Cannot create the template folder " + folder + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat libraryFolder;
+  if (::stat(library.LibraryFolderPath().c_str(), &libraryFolder) == 0) {
+    ::chmod(building.c_str(), libraryFolder.st_mode & 0777);  // as open as the library, not private
+  }
+  std::vector<std::string> links = CopyTemplateFolder(candidate.folderPath, building, false);
+  const std::string page = NormalisePageName(building, candidate.templateFile);
+  if (::rename(building.c_str(), folder.c_str()) != 0) {
+    error = "Cannot create the template folder " + folder + ": " + std::strerror(errno);
+    RemoveFolderTree(building);
     return false;
   }
   CTTempPrevData preview;
   preview.hasAlbumTitle = candidate.hasAlbumTitle;
   preview.hasLargePreview = candidate.hasLargePreview;
   preview.picture = MakePreviewPicture(rendering);
-  std::vector<std::string> links = CopyTemplateFolder(candidate.folderPath, folder, false);
   if (passedOver) *passedOver = std::move(links);
-  library.AddEntry(preview, templateName, NormalisePageName(folder, candidate.templateFile));
+  library.AddEntry(preview, templateName, page);
   return true;
 }
 
@@ -126,12 +151,20 @@ bool IsAcceptableNewTemplateName(const std::string& name) {
 
 bool AddTemplateToLibrary(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
                           const CxImage& rendering, Prompter& prompter, std::vector<std::string>* passedOver) {
-  if (candidate.folderPath.empty() || !IsAcceptableNewTemplateName(templateName) || library.Find(templateName) >= 0 ||
-      PathExists(library.TemplateFolder(templateName))) {
+  if (candidate.folderPath.empty() || !IsAcceptableNewTemplateName(templateName)) {
     prompter.tell(kFieldsNotFilledMessage, kLibraryCaption, PromptIcon::Warning);
     return false;
   }
+  const FolderLock lock(library.DataFolderPath());
   std::string error;
+  if (!StartChange(library, lock, error)) {
+    prompter.tell(error, kLibraryCaption, PromptIcon::Error);
+    return false;
+  }
+  if (library.Find(templateName) >= 0 || PathExists(library.TemplateFolder(templateName))) {
+    prompter.tell(kFieldsNotFilledMessage, kLibraryCaption, PromptIcon::Warning);
+    return false;
+  }
   if (!InstallTemplate(library, candidate, templateName, rendering, error, passedOver)) {
     prompter.tell(error, kLibraryCaption, PromptIcon::Error);
     return false;
@@ -146,16 +179,23 @@ bool AddTemplateToLibrary(CTTempLibrary& library, const TemplateCandidate& candi
 }
 
 bool RemoveTemplateFromLibrary(CTTempLibrary& library, int index, Prompter& prompter) {
+  if (index < 0 || index >= library.Count()) return false;
+  const std::string name = library.templateNames[index];
+  const FolderLock lock(library.DataFolderPath());
+  std::string error;
+  if (!StartChange(library, lock, error)) {
+    prompter.tell(error, kLibraryCaption, PromptIcon::Error);
+    return false;
+  }
   if (library.Count() < 2) {
     prompter.tell(kLastTemplateMessage, kLibraryCaption, PromptIcon::Warning);
     return false;
   }
-  if (index < 0 || index >= library.Count()) return false;
-  const std::string name = library.templateNames[index];
+  index = library.Find(name);
+  if (index < 0) return false;  // another program removed it meanwhile
   library.RemoveEntry(index);
   // Names come from the index file; only a plain name may lead to a folder being deleted.
   if (IsSafeTemplateName(name)) RemoveFolderTree(library.TemplateFolder(name));
-  std::string error;
   if (!library.SaveLibraryIndex(error)) prompter.tell(error, kLibraryCaption, PromptIcon::Error);
   return true;
 }

@@ -44,8 +44,9 @@ bool InspectTemplateFolder(const std::string& folder, TemplateCandidate& candida
 // averaging); a plain light picture when there is no rendering.
 CxImage MakePreviewPicture(const CxImage& rendering);
 
-// Makes the template's folder in the library, adds the entry and copies the folder's files.
-// Does not write the index. False, with the library unchanged, when the folder cannot be made.
+// Copies the folder's files into a new folder of the library that takes the template's name
+// once it is complete, and adds the entry. Does not write the index. False, with the library
+// unchanged, when the folder cannot be made.
 // The symbolic links of the template folder, which are not copied, go to `passedOver` when
 // given (paths relative to the template folder).
 bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate, const std::string& templateName,
@@ -57,7 +58,9 @@ bool IsAcceptableNewTemplateName(const std::string& name);
 
 // The add dialog's OK: refuses a name that is not acceptable or is taken (in the index or as
 // a folder), and a candidate without a folder, with "One or more fieds has not been properly
-// filled"; otherwise installs the template and saves the index. Failures to make the folder
+// filled"; otherwise installs the template and saves the index. Changes of the library are
+// made one at a time across programs: each holds the data folder's lock (FolderLock) and
+// first reads the index anew into `library`, so that none undoes another's. Failures to make the folder
 // or write the index are told; when the index cannot be written the entry and the folder
 // made for it are removed again, so that the same name can be added later. True when the
 // template was added; `passedOver` as for InstallTemplate.
@@ -65,8 +68,8 @@ bool AddTemplateToLibrary(CTTempLibrary& library, const TemplateCandidate& candi
                           const CxImage& rendering, Prompter& prompter, std::vector<std::string>* passedOver = nullptr);
 
 // The library dialog's "Remove": refuses to empty the library ("Template must have at least
-// one element"); otherwise removes entry `index`, deletes its folder and saves the index. True
-// when an entry was removed.
+// one element"); otherwise removes entry `index`, deletes its folder and saves the index, under
+// the lock and from the index read anew as an add. True when an entry was removed.
 bool RemoveTemplateFromLibrary(CTTempLibrary& library, int index, Prompter& prompter);
 
 }  // namespace velmor

@@ -4,6 +4,7 @@
 
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
+#include "core/FolderLock.h"
 #include "core/PathText.h"
 #include "core/RecordingPrompter.h"
 #include "library/CTTempLibrary.h"
@@ -22,6 +23,7 @@ bool IndexHoldsData(const CTTempLibrary& library) {
 
 bool SeedLibraryIfEmpty(const std::string& dataFolder, const std::string& bundledFolder, std::string& error) {
   CTTempLibrary library(dataFolder);
+  const FolderLock lock(dataFolder);  // two first starts at once seed once
   if (IndexHoldsData(library)) return true;
   for (const FolderEntry& entry : ListFolder(bundledFolder)) {
     const std::string source = JoinPath(bundledFolder, entry.name);

@@ -28,27 +28,26 @@ bool CopyBlocks(int from, int to) {
   }
 }
 
+// The copy replaces whatever stands at the target's name, a symbolic link included, without
+// writing through it.
 void CopyOneFile(const std::string& source, const std::string& target) {
   int from = OpenRegularFile(source);
   if (from < 0) return;
   struct stat info;
-  if (::fstat(from, &info) != 0) {
-    ::close(from);
-    return;
+  if (::fstat(from, &info) == 0) {
+    std::string error;
+    ReplaceFile(
+        target,
+        [&](int to) {
+          if (!CopyBlocks(from, to)) return false;
+          const struct timespec times[2] = {info.st_atim, info.st_mtim};
+          ::futimens(to, times);
+          ::fchmod(to, info.st_mode & 0777);
+          return true;
+        },
+        error);
   }
-  int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (to < 0) {
-    ::close(from);
-    return;
-  }
-  bool copied = CopyBlocks(from, to);
   ::close(from);
-  if (copied) {
-    const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    ::futimens(to, times);
-    ::fchmod(to, info.st_mode & 0777);
-  }
-  ::close(to);
 }
 
 struct FolderId {
@@ -75,7 +74,7 @@ void CopyContents(const std::string& source, const std::string& destination, boo
     if (entry.isFolder) {
       const FolderId id = IdOf(from);
       if (destinationRoot.known && id.device == destinationRoot.device && id.inode == destinationRoot.inode) continue;
-      ::mkdir(to.c_str(), 0777);
+      if (!MakeOwnFolder(to)) continue;  // a link there would lead the copy out of the destination
       CopyContents(from, to, skipTemplates, destinationRoot, relative + entry.name + "/", links);
     } else if (!(skipTemplates && IsTemplatePageName(entry.name))) {
       CopyOneFile(from, to);

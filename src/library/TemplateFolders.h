@@ -14,8 +14,10 @@ bool IsTemplatePageName(const std::string& name);
 // its source's time stamps and permission bits. A file that cannot be read or written is
 // passed over, and so is anything that is neither a regular file nor a folder. Symbolic
 // links are never followed, so that nothing from outside the template is copied: they are
-// passed over and returned, as paths relative to `source`. The destination itself is never
-// copied into itself when it lies inside the source.
+// passed over and returned, as paths relative to `source`. Nothing is written through a link
+// in the destination either: a file replaces a link at its name, and a subfolder of the
+// destination that is a link is passed over. The destination itself is never copied into
+// itself when it lies inside the source.
 std::vector<std::string> CopyTemplateFolder(const std::string& source, const std::string& destination,
                                             bool skipTemplates);
 

@@ -1,6 +1,7 @@
 #include "pictures/PictureBatch.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "core/FileSet.h"
@@ -33,6 +34,11 @@ std::string Refusal(const std::string& fileName, const std::string& target, cons
   return {};
 }
 
+// Whether an item that was started counts as done: one that failed while its job was being
+// cancelled was most likely stopped by the cancel (a wait for memory given up), and is left
+// out as the items not started are.
+bool Finished(const JobControl& job, const std::string& failure) { return failure.empty() || !job.Cancelled(); }
+
 }  // namespace
 
 PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const PictureRecipe& recipe, BatchNaming naming,
@@ -54,7 +60,20 @@ PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const Pictur
     batch.items_.push_back(std::move(item));
   }
   if (naming.pattern) naming.pattern->RestoreCounters();
+  std::set<std::string> laterTargets;
+  for (auto item = batch.items_.rbegin(); item != batch.items_.rend(); ++item) {
+    if (!item->target.empty()) item->replacedLater = !laterTargets.insert(item->target).second;
+  }
   return batch;
+}
+
+std::vector<std::string> PictureBatch::RepeatedTargets() const {
+  std::vector<std::string> repeated;
+  std::set<std::string> seen;
+  for (const PlannedPicture& item : items_) {
+    if (item.replacedLater && seen.insert(item.target).second) repeated.push_back(item.target);
+  }
+  return repeated;
 }
 
 TargetSize PictureBatch::Target() const { return ResizeTargetOf(recipe_.resizeMode, recipe_.width, recipe_.height); }
@@ -62,6 +81,7 @@ TargetSize PictureBatch::Target() const { return ResizeTargetOf(recipe_.resizeMo
 std::string PictureBatch::MakeItem(size_t item) const {
   const PlannedPicture& planned = items_[item];
   if (!planned.refusal.empty()) return planned.refusal;
+  if (planned.replacedLater) return {};
   const SourcePicture& source = planned.source;
   CxImage image;
   if (!image.Load(source.path, source.format, Target())) return kUnreadablePictureReason;
@@ -71,6 +91,7 @@ std::string PictureBatch::MakeItem(size_t item) const {
 std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
   const PlannedPicture& planned = items_[item];
   if (!planned.refusal.empty()) return planned.refusal;
+  if (planned.replacedLater) return {};
   const SourcePicture& source = planned.source;
   if (!ResizeToFit(image, recipe_.resizeMode, recipe_.width, recipe_.height)) {
     const PictureSize full = image.GetSourceSize();
@@ -90,7 +111,7 @@ bool PictureBatch::Report(JobControl& job, size_t item, const std::string& failu
   job.Started(name);
   if (!failure.empty()) job.Fail(name, failure);
   job.Finished(name);
-  return failure.empty();
+  return failure.empty() && !items_[item].replacedLater;
 }
 
 int PictureBatch::Run(JobControl& job) const {
@@ -105,11 +126,12 @@ int PictureBatch::Run(JobControl& job) const {
       [&](int item, int) {
         if (job.Cancelled()) return;
         failures[item] = MakeItem(item);
-        made[item] = 1;
+        made[item] = Finished(job, failures[item]);
       },
       [&](int item) {
         if (made[item]) written += Report(job, item, failures[item]) ? 1 : 0;
-      });
+      },
+      &job);
   return written;
 }
 
@@ -129,11 +151,11 @@ int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& secon
       static_cast<int>(count), job.Workers(),
       [&](int item, int) {
         if (job.Cancelled()) return;
-        made[item] = 1;
         const SourcePicture& source = first.items_[item].source;
         CxImage image;
         if (!image.Load(source.path, source.format, both)) {
           failures[item] = {kUnreadablePictureReason, kUnreadablePictureReason};
+          made[item] = Finished(job, kUnreadablePictureReason);
           return;
         }
         const bool reduced = image.GetSourceSize() != PictureSize{image.GetWidth(), image.GetHeight()};
@@ -144,12 +166,14 @@ int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& secon
           failures[item].first = first.MakeItemFrom(std::move(image), item);
           failures[item].second = second.MakeItem(item);
         }
+        made[item] = Finished(job, failures[item].first + failures[item].second);
       },
       [&](int item) {
         if (!made[item]) return;
         written += first.Report(job, item, failures[item].first) ? 1 : 0;
         written += second.Report(job, item, failures[item].second) ? 1 : 0;
-      });
+      },
+      &job);
   return written;
 }
 

@@ -51,6 +51,7 @@ struct PlannedPicture {
   std::string baseName;  // the file name without the type's extension
   std::string target;    // the path of the file written; empty for an unknown type
   std::string refusal;   // why the picture is passed over, decided when planned; empty to make it
+  bool replacedLater = false;  // a later picture of the batch is written to the same file
 };
 
 // A batch of pictures made into files of one folder: planned in one sequential step, which
@@ -61,21 +62,27 @@ class PictureBatch {
   // Names the pictures in source order. The pattern's counters are saved before and restored
   // after, so the pattern is left as it was found. A picture is refused when its file name is
   // not a single path component, or when its file would replace one of the batch's sources.
+  // When several pictures are named alike, the last of them in source order makes the file
+  // and the others are passed over, so that the file is the same whatever the worker count.
   static PictureBatch Plan(std::vector<SourcePicture> sources, const PictureRecipe& recipe, BatchNaming naming,
                            const std::string& folder);
 
   const std::vector<PlannedPicture>& Items() const { return items_; }
+  // The files named for more than one picture, each once, in source order.
+  std::vector<std::string> RepeatedTargets() const;
 
   // Load (a JPEG reduced as far as the recipe's size allows), ResizeToFit, the adjustments
   // (pictures of the list), DrawBorder, SaveAs, each item with a picture object of its own.
   // Empty when the file was written, else why not: its refusal, or the step that failed (a
-  // size over the pixel budget fails the resize).
+  // size over the pixel budget fails the resize). An item replaced by a later one is done
+  // without any work.
   std::string MakeItem(size_t item) const;
 
   // Makes every item on the job's worker threads: the items are added
   // to the job's work and, in item order whichever finishes first, each is reported as
   // started and finished and, when it failed, as a failure under its source path. No item
-  // starts once the job is cancelled. Returns the number of files written.
+  // starts once the job is cancelled. Returns the number of files written (a file written for
+  // several pictures counts once).
   int Run(JobControl& job) const;
   // Makes two batches planned over the same pictures (an album's thumbnails and its large
   // pictures) with one decode per picture, reduced for the larger of the two sizes, on the
@@ -88,7 +95,7 @@ class PictureBatch {
   // Steps after the load, on `image` decoded for this batch's size or larger.
   std::string MakeItemFrom(CxImage image, size_t item) const;
   TargetSize Target() const;
-  // Reports a made item to the job; true when its file was written.
+  // Reports a made item to the job; true when its file was written and is kept.
   bool Report(JobControl& job, size_t item, const std::string& failure) const;
 
   PictureRecipe recipe_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FolderListing.h"
+#include "core/JobControl.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "pictures/PictureBatch.h"
@@ -124,7 +125,15 @@ int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std
   if (!SettleVerdict(ValidateForRename(options.namePattern), prompter)) return -1;
   const PictureRecipe recipe{options.thumbWidth,  options.thumbHeight, options.resizeMode,  options.useBorder,
                              options.borderWidth, options.borderColor, options.pictureType, options.jpegQuality};
-  return PictureBatch::Plan(SourcesOfList(list), recipe, {&options.namePattern, 0}, folder).Run(job);
+  const PictureBatch batch = PictureBatch::Plan(SourcesOfList(list), recipe, {&options.namePattern, 0}, folder);
+  const int written = batch.Run(job);
+  const std::vector<std::string> repeated = batch.RepeatedTargets();
+  if (!repeated.empty() && !job.Cancelled()) {
+    std::string names;
+    for (const std::string& target : repeated) names += (names.empty() ? "" : "\n") + target;
+    prompter.tellDetails(kRepeatedNamesMessage, names, "Velmor", PromptIcon::Information);
+  }
+  return written;
 }
 
 }  // namespace velmor

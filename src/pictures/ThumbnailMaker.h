@@ -14,6 +14,10 @@ struct ThumbnailOptions;
 
 inline constexpr const char* kChooseFolderMessage = "Choose Destination Folder and try again.";
 inline constexpr const char* kEmptyListMessage = "Picture list is empty!";
+// After a batch in which pictures were named alike: the files, each written once, for the
+// last picture of its name.
+inline constexpr const char* kRepeatedNamesMessage =
+    "More than one picture was given the same name; each of these files holds the last of them:";
 inline constexpr const char* kChooseFolderTitle = "Choose destination Folder";
 
 // The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: Stretch to
@@ -61,8 +65,9 @@ bool SaveAs(CxImage& image, const std::string& name, const std::string& extensio
 // pattern's check refuses ("Wrong type of name declaration") or its question "One or more
 // files may be overwriten!" is answered Cancel. The
 // batch reports to `job` and stops when it is cancelled; a picture that cannot be read or
-// written is passed over and reported there. Returns the number of files written, -1 when
-// refused.
+// written is passed over and reported there. Pictures named alike make one file, the last
+// one's, and kRepeatedNamesMessage names such files afterwards. Returns the number of files
+// written, -1 when refused.
 int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std::string& folder, Prompter& prompter,
                    JobControl& job);
 

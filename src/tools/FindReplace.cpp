@@ -26,8 +26,9 @@ bool ResolveTarget(const std::string& path, std::string& target) {
 }
 
 // Replaces one file's text; the number of changed lines, or -1 when it could not be read or
-// written.
-int ReplaceInFile(const std::string& path, const std::string& findText, const std::string& replaceText) {
+// written, with `error` saying why when the writer knew.
+int ReplaceInFile(const std::string& path, const std::string& findText, const std::string& replaceText,
+                  std::string& error) {
   std::string target;
   struct stat info;
   std::vector<uint8_t> bytes;
@@ -38,7 +39,6 @@ int ReplaceInFile(const std::string& path, const std::string& findText, const st
   std::string text(bytes.begin(), bytes.end());
   int changed = ReplaceFirstInEachLine(text, findText, replaceText);
   if (changed == 0) return 0;
-  std::string error;
   // A file with other hard links is rewritten in place, or a rename would detach it from
   // them; any other file is replaced whole, so that a failed write leaves the original.
   const std::vector<uint8_t> rewritten(text.begin(), text.end());
@@ -84,10 +84,11 @@ FindReplaceResult FindAndReplace(const std::vector<std::string>& paths, const st
   for (const std::string& path : paths) {
     if (job && job->Cancelled()) break;
     if (job) job->Started(path);
-    int changed = ReplaceInFile(path, findText, replaceText);
+    std::string error;
+    int changed = ReplaceInFile(path, findText, replaceText, error);
     if (changed < 0) {
       result.failedPaths.push_back(path);
-      if (job) job->Fail(path, "cannot be read or written");
+      if (job) job->Fail(path, error.empty() ? kUnreadableTextReason : error);
     } else if (changed > 0) {
       result.changedLines += changed;
       ++result.changedFiles;

@@ -13,6 +13,9 @@ struct FindReplaceResult {
   std::vector<std::string> failedPaths;  // could not be read or written; left as they were
 };
 
+// Why a file was not changed, when the writer did not say more.
+inline constexpr const char* kUnreadableTextReason = "cannot be read or written";
+
 // In every line of `text` (lines end at CR or LF, as the template line reader reads them,
 // but without its length limit) replaces the first occurrence of `findText`, exact case;
 // the replacement is not searched again. Every other byte stays as it was: line ends,

@@ -3,8 +3,12 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "CliFixtures.h"
 #include "CliRunner.h"
+#include "Fifo.h"
 #include "TempDir.h"
 #include "album/CPrzegladara.h"
 #include "album/RunSettingsWrites.h"
@@ -213,6 +217,75 @@ TEST_F(AlbumCommand, FailuresEndWithTheEngineMessage) {
     EXPECT_EQ(run.out, "") << message;
   }
   EXPECT_FALSE(PathExists(dir.file("a")));
+}
+
+TEST_F(AlbumCommand, NothingIsWrittenThroughLinksInTheAlbum) {
+  const std::string outside = dir.write("outside/keep.htm", "keep");
+  ::mkdir(dir.file("album").c_str(), 0777);
+  ASSERT_EQ(::symlink(outside.c_str(), dir.file("album/page0.html").c_str()), 0);
+  ASSERT_EQ(::symlink(outside.c_str(), dir.file("album/style.css").c_str()), 0);
+  const CliRun run = Run({"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"),
+                          "--library-template", "Light Album"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadText(outside), "keep");
+  for (const char* name : {"album/page0.html", "album/style.css"}) {
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file(name))) << name;
+    EXPECT_NE(ReadText(dir.file(name)), "keep") << name;
+  }
+}
+
+TEST_F(AlbumCommand, AnAlbumFolderThatLinksElsewhereIsRefused) {
+  ::mkdir(dir.file("elsewhere").c_str(), 0777);
+  ::mkdir(dir.file("album").c_str(), 0777);
+  ASSERT_EQ(::symlink(dir.file("elsewhere").c_str(), dir.file("album/images").c_str()), 0);
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  const CliRun run =
+      Run({"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, std::string("error: ") + kLinkedFolderMessage + dir.file("album/images") + "\n");
+  EXPECT_THAT(Names(dir.file("elsewhere")), IsEmpty());
+  EXPECT_THAT(Names(dir.file("album")), ElementsAre("images"));
+}
+
+TEST_F(AlbumCommand, ATemplateThatCannotBeReadIsRefusedBeforeAnythingIsWritten) {
+  const std::string pictures = Pictures(2);
+  ::mkdir(dir.file("site").c_str(), 0777);
+  ASSERT_TRUE(MakeFifo(dir.file("site/pipe.htm")));
+  ::mkdir(dir.file("site/folder.htm").c_str(), 0777);
+  for (const char* kind : {"simple", "table", "tag"}) {
+    for (const std::string name : {"missing.htm", "pipe.htm", "folder.htm"}) {
+      const std::string path = dir.file("site/" + name);
+      const CliRun run = Run({"album", kind, "--folder", pictures, "--dest", dir.file("album"), "--template", path});
+      EXPECT_EQ(run.status, 2) << kind << " " << name;
+      EXPECT_EQ(run.err, "velmor-cli: cannot read the template " + path + " (missing, unreadable or not a file)\n");
+    }
+  }
+  EXPECT_FALSE(PathExists(dir.file("album")));
+}
+
+TEST_F(AlbumCommand, ASettingsFileDestinationIsAskedAbout) {
+  SimpleWizardRecords simple;
+  TableWizardRecords table;
+  TagWizardRecords tag;
+  simple.simple.destinationFolder = dir.file("far/album");
+  RecordingPrompter prompter;
+  const std::string settings = dir.file("received.vws");
+  ASSERT_TRUE(CTSerialWizard(simple, table, tag).SaveWizardSettings(settings, prompter));
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  const std::vector<std::string> arguments = {"album", "simple", "--folder", Pictures(2), "--template", plain,
+                                              "--settings", settings};
+
+  const CliRun asked = Run(arguments);
+  EXPECT_EQ(asked.status, 1);
+  EXPECT_THAT(asked.err, HasSubstr(dir.file("far/album")));
+  EXPECT_THAT(asked.err, HasSubstr("answered Cancel"));
+  EXPECT_FALSE(PathExists(dir.file("far")));
+
+  std::vector<std::string> agreed = arguments;
+  agreed.push_back("--yes");
+  const CliRun run = Run(agreed);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, dir.file("far/album/page0.htm") + "\n");
 }
 
 TEST_F(AlbumCommand, DemoMakesAnAlbumToOpen) {

@@ -3,7 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
 
 #include "Fifo.h"
 #include "TempDir.h"
@@ -97,6 +101,50 @@ TEST(FileIo, RewriteInPlaceKeepsTheFileAndItsLinks) {
   ASSERT_TRUE(RewriteFileInPlace(target, {'n', 'e', 'w'}, error)) << error;
   EXPECT_EQ(test::ReadText(other), "new");
   EXPECT_EQ(ListFolder(dir.path()).size(), 2u);
+}
+
+TEST(FileIo, ALinkAtTheNameIsReplacedAndWhatItPointsToIsLeftAlone) {
+  test::TempDir dir;
+  const std::string outside = dir.write("outside/passwd", "keep");
+  ASSERT_EQ(::chmod(outside.c_str(), 0600), 0);
+  const std::string target = dir.file("album/page0.htm");
+  ::mkdir(dir.file("album").c_str(), 0777);
+  ASSERT_EQ(::symlink(outside.c_str(), target.c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(target, std::string("page"), error)) << error;
+  EXPECT_EQ(test::ReadText(outside), "keep");
+  EXPECT_EQ(test::ReadText(target), "page");
+  struct stat info;
+  ASSERT_EQ(::lstat(target.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_NE(info.st_mode & 0777, 0600u);  // nothing is taken over from the link's target
+}
+
+// Runs `check` as an ordinary user, in a child process when this test runs as root (root
+// writes any file); true when it passed.
+bool AsOrdinaryUser(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    std::_Exit(dropped && check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileIo, ARewriteThatCannotOpenTheFileLeavesNoCopy) {
+  test::TempDir dir;
+  const std::string target = dir.write("a.htm", "old text");
+  ASSERT_EQ(::link(target.c_str(), dir.file("b.htm").c_str()), 0);
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);  // a copy could be made beside it
+  EXPECT_TRUE(AsOrdinaryUser([&] {
+    std::string error;
+    return !RewriteFileInPlace(target, {'n', 'e', 'w'}, error) && error.find(target) != std::string::npos;
+  }));
+  EXPECT_EQ(test::ReadText(target), "old text");
+  EXPECT_EQ(ListFolder(dir.path(), ListingScope::Everything).size(), 2u);
 }
 
 }  // namespace

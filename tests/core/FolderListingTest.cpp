@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Fifo.h"
@@ -76,6 +77,16 @@ TEST(FolderListing, ExampleTagTemplatesLieApartFromTheLibraryTemplates) {
     EXPECT_TRUE(PathExists(ExampleTemplatesFolder() + "Dark Gallery/" + page)) << page;
     EXPECT_FALSE(PathExists(ProgramFolder() + "templates/Dark Gallery/" + page)) << page;
   }
+}
+
+TEST(FolderListing, OwnFoldersAreMadeAndLinksAreNotTakenForThem) {
+  test::TempDir dir;
+  ::mkdir(dir.file("elsewhere").c_str(), 0777);
+  ASSERT_EQ(::symlink(dir.file("elsewhere").c_str(), dir.file("images").c_str()), 0);
+  EXPECT_TRUE(MakeOwnFolder(dir.file("pages")));
+  EXPECT_TRUE(MakeOwnFolder(dir.file("pages")));
+  EXPECT_TRUE(IsFolder(dir.file("pages")));
+  EXPECT_FALSE(MakeOwnFolder(dir.file("images")));
 }
 
 }  // namespace

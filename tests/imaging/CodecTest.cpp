@@ -499,6 +499,8 @@ TEST(MalformedInputTest, SmallFilesClaimingLargePicturesAreRefusedBeforeAllocati
   for (int at : {6, 8}) gif[at + 1] = kSide >> 8;  // the screen; the 16 x 16 frame stays
   std::vector<uint8_t> fullRuns;
   for (int i = 0; i < 1000; ++i) fullRuns.insert(fullRuns.end(), {255, 1});
+  std::vector<uint8_t> lzwTiff = test::TiffDirectoryOnly(kSide, kSide);
+  lzwTiff[54] = 5;  // the compression entry's value
   const struct {
     const char* what;
     int format;
@@ -510,6 +512,8 @@ TEST(MalformedInputTest, SmallFilesClaimingLargePicturesAreRefusedBeforeAllocati
       {"PNG with one row", kFormatPng, test::PngWithImageData(kSide, kSide, std::vector<uint8_t>(1 + 3 * kSide))},
       {"JPEG with a larger frame", kFormatJpeg, jpeg},
       {"GIF with a larger screen", kFormatGif, gif},
+      {"TIFF, a directory only", kFormatTiff, test::TiffDirectoryOnly(kSide, kSide)},
+      {"TIFF, LZW, a directory only", kFormatTiff, lzwTiff},
   };
   const long before = PeakMemoryKb();
   for (const auto& c : cases) {

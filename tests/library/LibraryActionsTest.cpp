@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "TempDir.h"
 #include "core/FolderListing.h"
@@ -184,6 +187,40 @@ TEST_F(LibraryActionsTest, RemoveDeletesTheFolderAndRewritesTheIndex) {
   std::string error;
   ASSERT_TRUE(reread.LoadLibraryIndex(error)) << error;
   EXPECT_EQ(reread.templateNames, Texts{"Second"});
+}
+
+TEST_F(LibraryActionsTest, AddsAtTheSameTimeAllLandAndLeaveNothingUnlisted) {
+  constexpr int kAdds = 6;
+  std::vector<std::thread> adders;
+  std::atomic<int> added{0};
+  for (int i = 0; i < kAdds; ++i) {
+    adders.emplace_back([&, i] {
+      CTTempLibrary own(dir.file("data"));  // each as a program of its own
+      RecordingPrompter quiet;
+      if (AddTemplateToLibrary(own, candidate, "T" + std::to_string(i), Rendering(), quiet)) ++added;
+    });
+  }
+  for (std::thread& adder : adders) adder.join();
+  EXPECT_EQ(added, kAdds);
+  CTTempLibrary reread(dir.file("data"));
+  std::string error;
+  ASSERT_TRUE(reread.LoadLibraryIndex(error)) << error;
+  std::vector<std::string> names = reread.templateNames;
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (Texts{"T0", "T1", "T2", "T3", "T4", "T5"}));
+  std::vector<std::string> folders;
+  for (const auto& entry : ListFolder(dir.file("data/Library"), ListingScope::Everything)) {
+    folders.push_back(entry.name);
+  }
+  EXPECT_EQ(folders, names);  // no folder without an entry, no half copy under a hidden name
+}
+
+TEST_F(LibraryActionsTest, AnAddStartsFromTheIndexOnDisk) {
+  CTTempLibrary other(dir.file("data"));
+  ASSERT_TRUE(AddTemplateToLibrary(other, candidate, "Elsewhere", Rendering(), prompter));
+  ASSERT_TRUE(AddTemplateToLibrary(library, candidate, "Here", Rendering(), prompter));
+  EXPECT_EQ(library.templateNames, (Texts{"Elsewhere", "Here"}));
+  EXPECT_FALSE(AddTemplateToLibrary(library, candidate, "Elsewhere", Rendering(), prompter));
 }
 
 TEST(MakePreviewPicture, ScalesARenderingAndFillsInWithoutOne) {

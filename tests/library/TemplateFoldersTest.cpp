@@ -107,6 +107,21 @@ TEST(CopyTemplateFolder, PassesOverLinksAndSpecialFilesAndNamesTheLinks) {
   }
 }
 
+TEST(CopyTemplateFolder, WritesNothingThroughLinksInTheDestination) {
+  test::TempDir dir;
+  const std::string secret = dir.write("outside/secret.txt", "s");
+  dir.write("src/style.css", "css");
+  dir.write("src/images/a.png", "a");
+  ::mkdir(dir.file("dst").c_str(), 0777);
+  ASSERT_EQ(::symlink(secret.c_str(), dir.file("dst/style.css").c_str()), 0);
+  ASSERT_EQ(::symlink(dir.file("outside").c_str(), dir.file("dst/images").c_str()), 0);
+  CopyTemplateFolder(dir.file("src"), dir.file("dst"), false);
+  EXPECT_EQ(test::ReadText(secret), "s");
+  EXPECT_EQ(test::ReadText(dir.file("dst/style.css")), "css");
+  EXPECT_TRUE(S_ISREG(StatOf(dir.file("dst/style.css")).st_mode));
+  EXPECT_FALSE(PathExists(dir.file("outside/a.png")));
+}
+
 TEST(DeleteFolderTree, RemovesLinksWithoutFollowingThem) {
   test::TempDir dir;
   dir.write("outside/keep.txt", "keep");

@@ -111,6 +111,25 @@ TEST_F(PictureBatchTest, AFailingPictureAmongWorkersIsReportedInItsPlace) {
   EXPECT_EQ(finished, paths);
 }
 
+TEST_F(PictureBatchTest, OfPicturesNamedAlikeTheLastMakesTheFileAtAnyWorkerCount) {
+  sources[3].path = test::WritePicture(source, "square.png", 40, 40);
+  sources[3].title = "a";
+  sources[3].index = 0;  // named a0.png, as the first picture
+  for (int workers : {1, 4}) {
+    test::TempDir out;
+    const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0}, out.path());
+    JobControl job;
+    job.SetWorkers(workers);
+    EXPECT_EQ(batch.Run(job), 3) << workers;
+    EXPECT_EQ(job.Progress().done, 4);
+    EXPECT_TRUE(job.Failures().empty());
+    EXPECT_EQ(batch.RepeatedTargets(), std::vector<std::string>{out.file("a0.png")});
+    CxImage made;
+    ASSERT_TRUE(made.Load(out.file("a0.png"), kFormatPng));
+    EXPECT_EQ(made.GetHeight(), 10) << workers;  // the square, not the first picture
+  }
+}
+
 // (name, width x height) of every file of a folder.
 std::vector<std::pair<std::string, std::string>> Sizes(const std::string& folder) {
   std::vector<std::pair<std::string, std::string>> sizes;

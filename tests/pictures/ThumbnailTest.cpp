@@ -261,9 +261,11 @@ TEST_F(MakeThumbnailsTest, ResizesThenAdjustsThenFrames) {
 TEST_F(MakeThumbnailsTest, UnreadablePicturesArePassedOverAndSameNamesReplace) {
   list.AddFile(list.entries[0].picturePath);  // a.png twice: the later thumbnail replaces the earlier
   source.write("b.png", "gone bad");
-  EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter, job), 3);
+  EXPECT_EQ(MakeThumbnails(list, options, target.path(), prompter, job), 2);
   EXPECT_EQ(Written(), (std::vector<std::string>{"a.png", "c.png"}));
   EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{source.file("b.png"), kUnreadablePictureReason}}));
+  ASSERT_EQ(prompter.Texts(), std::vector<std::string>{kRepeatedNamesMessage});
+  EXPECT_EQ(prompter.messages[0].details, target.file("a.png"));
 }
 
 // Thumbnails check their pattern as the renamer's "Go!" does, before any file is written.
@@ -275,10 +277,11 @@ TEST_F(MakeThumbnailsTest, ThePatternIsCheckedFirst) {
     int result;
     const char* message;
     std::vector<std::string> written;
+    std::vector<std::string> afterwards;
   } cases[] = {
-      {kSlotNotUsed, "", true, -1, "Wrong type of name declaration", {}},
-      {kSlotCustomName, "same", false, -1, "One or more files may be overwriten!", {}},
-      {kSlotCustomName, "same", true, 3, "One or more files may be overwriten!", {"same.png"}},
+      {kSlotNotUsed, "", true, -1, "Wrong type of name declaration", {}, {}},
+      {kSlotCustomName, "same", false, -1, "One or more files may be overwriten!", {}, {}},
+      {kSlotCustomName, "same", true, 1, "One or more files may be overwriten!", {"same.png"}, {kRepeatedNamesMessage}},
   };
   for (const auto& c : cases) {
     test::TempDir out;
@@ -287,7 +290,9 @@ TEST_F(MakeThumbnailsTest, ThePatternIsCheckedFirst) {
     prompter.messages.clear();
     prompter.answers = {c.answer};
     EXPECT_EQ(MakeThumbnails(list, options, out.path(), prompter, job), c.result) << c.message;
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{c.message});
+    std::vector<std::string> texts = {c.message};
+    texts.insert(texts.end(), c.afterwards.begin(), c.afterwards.end());
+    EXPECT_EQ(prompter.Texts(), texts);
     std::vector<std::string> written;
     for (const FolderEntry& entry : ListFolder(out.path())) written.push_back(entry.name);
     EXPECT_EQ(written, c.written) << c.message;

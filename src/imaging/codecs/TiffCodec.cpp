@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 
+#include "imaging/codecs/SizeBudget.h"
+
 namespace velmor {
 
 namespace {
@@ -117,6 +119,32 @@ Layout ReadLayout(TIFF* tiff) {
   TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &layout.orientation);
   TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &layout.extraCount, &layout.extraKinds);
   return layout;
+}
+
+// Whether the file is long enough for the picture it claims, at the best packing of its
+// compression (raw bytes of the samples per stored byte). Codings with no such measure here
+// (fax, JBIG and the newer ones) need at least a bit for each row.
+bool FileCanHoldPicture(TIFF* tiff, const Layout& layout, size_t fileBytes) {
+  uint16_t compression = COMPRESSION_NONE;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+  const uint64_t bitsPerPixel = uint64_t{layout.samplesPerPixel} * layout.bitsPerSample;
+  const uint64_t rawBytes = (layout.width * bitsPerPixel + 7) / 8 * layout.height;
+  switch (compression) {
+    case COMPRESSION_NONE:
+      return FileCanHold(fileBytes, rawBytes, 1, 1);
+    case COMPRESSION_PACKBITS:
+      return FileCanHold(fileBytes, rawBytes, 128, 2);  // a run of 128 in two bytes
+    case COMPRESSION_LZW:
+      return FileCanHold(fileBytes, rawBytes, 4096 * 2, 3);  // 12-bit codes of up to 4096 bytes
+    case COMPRESSION_DEFLATE:
+    case COMPRESSION_ADOBE_DEFLATE:
+      return FileCanHold(fileBytes, rawBytes, 1032, 1);
+    case COMPRESSION_JPEG:
+    case COMPRESSION_OJPEG:
+      return FileCanHold(fileBytes, rawBytes, 1024, 1);  // a few bits for each block of 8 x 8
+    default:
+      return FileCanHold(fileBytes, layout.height, 8, 1);
+  }
 }
 
 bool HasAlphaSample(const Layout& layout) {
@@ -238,7 +266,7 @@ bool DecodeTiff(const uint8_t* data, size_t size, CxImage& image) {
   bool ok = false;
   if (tiff != nullptr) {
     Layout layout = ReadLayout(tiff);
-    if (CxImage::SizeAllowed(layout.width, layout.height)) {
+    if (CxImage::SizeAllowed(layout.width, layout.height) && FileCanHoldPicture(tiff, layout, size)) {
       ok = IsExactLayout(tiff, layout) ? ReadExact(tiff, layout, image) : ReadThroughRgba(tiff, layout, image);
     }
   }
