@@ -11,6 +11,7 @@
 
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
+#include "core/Messages.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "library/CTTempLibrary.h"
@@ -104,7 +105,7 @@ bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate,
   std::error_code made;
   std::filesystem::create_directories(library.LibraryFolderPath(), made);
   if (::mkdir(folder.c_str(), 0777) != 0) {
-    error = "Cannot create the template folder " + folder + ": " + std::strerror(errno);
+    error = Messages::tr("Cannot create the template folder ") + folder + ": " + std::strerror(errno);
     return false;
   }
   CTTempPrevData preview;

@@ -1,5 +1,7 @@
 #include "pictures/PictureActions.h"
 
+#include "core/Messages.h"
+
 namespace velmor {
 
 ActionValues StartValues(const PictureEntry& entry) {
@@ -69,9 +71,9 @@ bool RotateCurrent(PictureList& list, int degrees) {
 std::string PictureStatusText(const PictureList& list, int index) {
   if (!list.IsValidIndex(index)) return {};
   const PictureEntry& entry = list.entries[index];
-  return std::string(entry.repairFlag ? "Repair is on, " : "Repair is off, ") +
-         (entry.sharpenFlag ? "Sharpen is on, " : "Sharpen is off, ") +
-         "Actual rotate : " + std::to_string(entry.rotation);
+  return std::string(entry.repairFlag ? Messages::tr("Repair is on, ") : Messages::tr("Repair is off, ")) +
+         (entry.sharpenFlag ? Messages::tr("Sharpen is on, ") : Messages::tr("Sharpen is off, ")) +
+         Messages::tr("Actual rotate : ") + std::to_string(entry.rotation);
 }
 
 }  // namespace velmor
