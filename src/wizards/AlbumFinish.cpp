@@ -23,6 +23,8 @@ constexpr const char* kSelectDestinationMessage = Messages::tr("Select destinati
 constexpr const char* kSelectTemplateMessage = Messages::tr("Select Html template");
 constexpr const char* kImageListEmptyMessage = Messages::tr("Image list is empty");
 constexpr const char* kNoSourceFolderMessage = Messages::tr("Source folder doesn't exist");
+// The head of the report of what a run could not read or write.
+constexpr const char* kAlbumFailuresWhat = Messages::tr("pictures or pages could not be read or written");
 
 // The first check of the Simple wizard's Finish that `simple` fails, in the wizard's order;
 // null when all pass.
@@ -133,7 +135,7 @@ AlbumOutcome FinishTagAlbum(TagWizardRecords& records, const AlbumFinishContext&
 }
 
 std::string AlbumFailureReport(const AlbumOutcome& outcome) {
-  return FailureReport(outcome.failures, Messages::tr("pictures or pages could not be read or written"));
+  return FailureReport(outcome.failures, kAlbumFailuresWhat);
 }
 
 void UseSimpleTemplateFile(SimpleSettings& simple, const std::string& templatePath) {
