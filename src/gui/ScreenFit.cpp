@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -61,7 +62,8 @@ void FitOnScreen(QWidget& window) {
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
-    if (IsPlainWindow(*widget)) FitOnScreen(*widget);
+    // After the window's own show handling, which places a dialog over its parent.
+    if (IsPlainWindow(*widget)) QTimer::singleShot(0, widget, [widget] { FitOnScreen(*widget); });
   }
   return QObject::eventFilter(watched, event);
 }

@@ -59,6 +59,9 @@ void CollectTabStops(QLayout& layout, QList<QWidget*>& stops) {
 void ReadingTabOrder(QWidget& window) {
   QList<QWidget*> stops;
   if (QLayout* layout = window.layout()) CollectTabStops(*layout, stops);
+  // Controls hidden for good (a choice this wizard does not offer) go last: the first control
+  // in the chain is the one that gets the focus, shown or not.
+  std::stable_partition(stops.begin(), stops.end(), [&window](QWidget* stop) { return stop->isVisibleTo(&window); });
   // Each stop moves behind the one before it, so the first keeps its place ahead of all others.
   for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }

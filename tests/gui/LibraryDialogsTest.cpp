@@ -34,6 +34,12 @@ Texts ListedNames(const QListWidget& list) {
   return names;
 }
 
+Texts SelectedNames(const QListWidget& list) {
+  Texts names;
+  for (const QListWidgetItem* item : list.selectedItems()) names.push_back(item->text().toStdString());
+  return names;
+}
+
 void Select(QListWidget& list, const std::string& name) {
   const auto found = list.findItems(QString::fromStdString(name), Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1) << name;
@@ -112,14 +118,14 @@ TEST_F(LibraryDialogsTest, ChoosingWritesTheOpenersRecords) {
 
   // Opened again, the library marks the template the wizard has.
   Choose("table", [](CTLibrary& dialog) {
-    EXPECT_EQ(dialog.findChild<QListWidget*>("templateList")->currentItem()->text(), QStringLiteral("Dark Gallery"));
+    EXPECT_EQ(SelectedNames(*dialog.findChild<QListWidget*>("templateList")), Texts{"Dark Gallery"});
     EXPECT_TRUE(dialog.findChild<QLineEdit*>("albumTitleEdit")->isVisible());
     dialog.reject();
   });
 
   // Without one the template page is the Simple wizard's large-page template too.
   EXPECT_TRUE(Choose("easy", [](CTLibrary& dialog) {
-    EXPECT_EQ(dialog.findChild<QListWidget*>("templateList")->currentItem(), nullptr);
+    EXPECT_EQ(SelectedNames(*dialog.findChild<QListWidget*>("templateList")), Texts{});
     EXPECT_EQ(dialog.findChild<QLineEdit*>("albumTitleEdit")->text(), QStringLiteral("Autumn"));
     Select(*dialog.findChild<QListWidget*>("templateList"), "Minimal");
     OkButton(dialog)->click();
@@ -132,7 +138,7 @@ TEST_F(LibraryDialogsTest, ChoosingWritesTheOpenersRecords) {
   // Cancel changes nothing either.
   EXPECT_FALSE(Choose("easy", [](CTLibrary& dialog) {
     auto* list = dialog.findChild<QListWidget*>("templateList");
-    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Minimal"));
+    EXPECT_EQ(SelectedNames(*list), Texts{"Minimal"});
     Select(*list, "Dark Gallery");
     dialog.reject();
   }));

@@ -203,7 +203,7 @@ TEST_F(TranslationTest, EngineMessagesAreShownInTheirTranslatedParts) {
   outcome.failures = {{"a.jpg", kUnreadablePictureReason}, {"b.jpg", std::string(kUnwritableFileReason) + "/a/b.jpg"}};
   RecordingPrompter told;
   dir.write("page.htm", "Summer\n");
-  FindAndReplace({dir.file("page.htm")}, "Summer", "Winter", told);
+  FindAndReplace({dir.file("page.htm")}, "Summer", "Winter", told, nullptr);
 
   const std::pair<std::string, const char*> cases[] = {
       {kNoTagMessage, "[Template file must have <velmor_fa> tag]"},

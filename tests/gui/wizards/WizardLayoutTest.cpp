@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <QWizard>
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ struct WizardCase {
 std::vector<QWidget*> TabChain(QWidget* page, QWidget* first) {
   std::vector<QWidget*> chain;
   for (QWidget* widget = first; widget && page->isAncestorOf(widget); widget = widget->nextInFocusChain()) {
-    if ((widget->focusPolicy() & Qt::TabFocus) && !widget->isHidden()) chain.push_back(widget);
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()) chain.push_back(widget);
     if (widget->nextInFocusChain() == first) break;
   }
   return chain;
@@ -42,6 +43,7 @@ std::vector<QWidget*> TabChain(QWidget* page, QWidget* first) {
 TEST_F(WizardLayoutTest, EachStepKeepsTheSizeAndOpensOnItsFirstControl) {
   QWidget* parent = window.get();
   CPrzegladara& engine = window->Engine();
+  window->TableWizard().largePage.sameAsThumbnailTemplate = 0;  // its Browse is enabled then
   const WizardCase cases[] = {
       {"Table Based",
        [&] {
