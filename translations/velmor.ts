@@ -1311,6 +1311,13 @@
     </message>
 </context>
 <context>
+    <name>velmor::PictureListModel</name>
+    <message>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmor::PicturePage</name>
     <message>
         <source>Picture type</source>

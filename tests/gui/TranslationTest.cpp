@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +95,11 @@ QStringList ShownTexts(const QWidget& root) {
       for (const QAction* action : menu->actions()) texts << action->text();
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
+      for (int column = 0; column < view->model()->columnCount(); ++column) {
+        texts << view->model()->headerData(column, Qt::Horizontal).toString();
+      }
+    }
     if (auto* label = qobject_cast<const QLabel*>(widget); label && !kDataLabels.contains(label->objectName())) {
       texts << label->text();
     }
