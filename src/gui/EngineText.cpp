@@ -27,7 +27,10 @@ QString Line(const QString& line) {
     const QString rest = Line(match.captured(2));
     if (rest != match.captured(2)) return match.captured(1) + u' ' + rest;
   }
+  // A known text that a value follows ends in a space ("Files renamed : "); a name that merely
+  // begins like a known text ("Open Project.vpf") is left alone.
   for (qsizetype length = line.size() - 1; length > 0; --length) {
+    if (line.at(length - 1) != u' ') continue;
     if (const QString head = Known(line.left(length)); !head.isNull()) return head + Line(line.mid(length));
   }
   if (const qsizetype colon = line.indexOf(QStringLiteral(": ")); colon > 0) {

@@ -221,6 +221,7 @@ TEST_F(TranslationTest, EngineMessagesAreShownInTheirTranslatedParts) {
       {"Cannot make the folder /x/y: Permission denied", "[Cannot make the folder ]/x/y: Permission denied"},
       {told.Texts().at(0), "1 [item changed]"},
       {"/home/ann/holiday.vpf", "/home/ann/holiday.vpf"},
+      {"Open Project.vpf: the picture cannot be read", "Open Project.vpf: [the picture cannot be read]"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(EngineText(text).toStdString(), shown) << text;
 }
