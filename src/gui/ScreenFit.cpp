@@ -11,15 +11,16 @@
 namespace velmor {
 namespace {
 
-// The window manager's frame around `window`. Before the window was first mapped its frame is
-// not known yet: a title bar of the style's height and thin borders are assumed.
+// The window manager's frame around `window`. Until the window manager has framed the window
+// it is not known: a title bar of the style's height and borders are assumed, on the large
+// side, so that the real frame fits too.
 QMargins FrameMargins(const QWidget& window) {
   const QRect frame = window.frameGeometry(), inner = window.geometry();
   if (frame != inner) {
     return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
             frame.bottom() - inner.bottom()};
   }
-  constexpr int border = 4;
+  constexpr int border = 8;
   return {border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
 }
 
