@@ -107,13 +107,13 @@ TEST(ScreenFitTest, FittedFrameLiesInsideTheWorkArea) {
     QSize least;
     QRect fitted;
   } cases[] = {
-      {{0, 0, 1600, 1000}, workArea, {600, 400}, {0, 0, 1366, 740}},      // kept on 1600 x 1000
-      {{300, 200, 1600, 1000}, workArea, {600, 400}, {0, 0, 1366, 740}},  // and placed lower
-      {{100, 500, 800, 400}, workArea, {600, 300}, {100, 340, 800, 400}},  // below the edge
-      {{-50, -20, 300, 200}, workArea, {100, 100}, {0, 0, 300, 200}},      // above and left of it
-      {{200, 100, 800, 600}, workArea, {100, 100}, {200, 100, 800, 600}},  // fits: stays
+      {{0, 0, 1600, 1000}, workArea, {600, 400}, {0, 0, 1366, 740}},               // kept on 1600 x 1000
+      {{300, 200, 1600, 1000}, workArea, {600, 400}, {0, 0, 1366, 740}},           // and placed lower
+      {{100, 500, 800, 400}, workArea, {600, 300}, {100, 340, 800, 400}},          // below the edge
+      {{-50, -20, 300, 200}, workArea, {100, 100}, {0, 0, 300, 200}},              // above and left of it
+      {{200, 100, 800, 600}, workArea, {100, 100}, {200, 100, 800, 600}},          // fits: stays
       {{0, 0, 800, 600}, {1366, 0, 1600, 1000}, {100, 100}, {1366, 0, 800, 600}},  // the other screen
-      {{0, 100, 1000, 900}, workArea, {600, 800}, {0, 0, 1000, 800}},  // cannot be smaller: top stays seen
+      {{0, 100, 1000, 900}, workArea, {600, 800}, {0, 0, 1000, 800}},              // cannot be smaller: top stays seen
   };
   for (const Case& c : cases) EXPECT_EQ(FittedFrame(c.frame, c.available, c.least), c.fitted) << c.frame.y();
 }
