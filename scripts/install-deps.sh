@@ -7,6 +7,7 @@ packages=(
   libvips-tools  # vipsthumbnail, the benchmarks' yardstick
   qt6-base-dev qt6-webengine-dev libgl-dev
   qt6-svg-dev
+  qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own texts in other languages
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libtiff-dev libopenjp2-7-dev libgif-dev libimagequant-dev
   libwmf-dev fonts-urw-base35
   libexif-dev libcli11-dev

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>AlbumCommands</name>
+    <message>
+        <source>Open Wizard Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Wizard Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectCommands</name>
     <message>
         <source>Open Project</source>
@@ -1049,6 +1060,10 @@
         <source>Size : %1 pixels</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>pictures could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>
@@ -1062,9 +1077,243 @@
     </message>
 </context>
 <context>
+    <name>velmor::Messages</name>
+    <message>
+        <source>Warning !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong type of name declaration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more files may be overwriten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more counters must be selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Name must be filled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files renamed : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be saved. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file ends early or holds malformed data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is damaged: its lists have different lengths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be made at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is not a single file name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would replace one of the batch&apos;s own pictures: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are You sure ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more file links are broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Destination Folder and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture list is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose destination Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong type declaration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination folder doesn&apos;t exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tag &lt;velmor_fa&gt; found. Select different template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected folder is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture List is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture list is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page name is not a single file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder doesn&apos;t contain any supported format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Error on page,  &apos;&gt;&apos; expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tags found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the template folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleceted folder must contain template.html or template.htm file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template file must heave .html or .htm extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template file must have &lt;velmor_fa&gt; tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more fieds has not been properly filled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template must have at least one element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Html template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image list is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source folder doesn&apos;t exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmor Project files (*.vws)|*.vws||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wizard settings file ended early: only the settings stored before its end were loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair is on, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair is off, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpen is on, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpen is off, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual rotate : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictures or pages could not be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velmor::NumberEdit</name>
     <message>
         <source>Please enter an integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmor::PictureListModel</name>
+    <message>
+        <source>Filename</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

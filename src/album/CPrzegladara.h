@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "album/AlbumSettings.h"
+#include "core/Messages.h"
 #include "imaging/CxImage.h"
 
 namespace velmor {
@@ -30,15 +31,16 @@ inline constexpr const char* kAlbumTitleTag = "<album_title>";
 inline constexpr const char* kPreviewPageName = "tmpprv.htm";
 
 // The messages that end a run.
-inline constexpr const char* kRunCaption = "Velmor";
-inline constexpr const char* kNoDestinationMessage = "Destination folder doesn't exist";
-inline constexpr const char* kLinkedFolderMessage = "An album folder is a link to another place: ";
-inline constexpr const char* kNoAlbumTagMessage = "No tag <velmor_fa> found. Select different template";
-inline constexpr const char* kEmptyFolderMessage = "Selected folder is empty";
-inline constexpr const char* kEmptyPictureListMessage = "Picture List is empty";
-inline constexpr const char* kSimpleEmptyPictureListMessage = "Picture list is empty";
-inline constexpr const char* kPageNameReason = "the page name is not a single file name";
-inline constexpr const char* kNoSupportedFormatMessage = "Source folder doesn't contain any supported format";
+inline constexpr const char* kRunCaption = Messages::tr("Velmor");
+inline constexpr const char* kNoDestinationMessage = Messages::tr("Destination folder doesn't exist");
+inline constexpr const char* kLinkedFolderMessage = Messages::tr("An album folder is a link to another place: ");
+inline constexpr const char* kNoAlbumTagMessage = Messages::tr("No tag <velmor_fa> found. Select different template");
+inline constexpr const char* kEmptyFolderMessage = Messages::tr("Selected folder is empty");
+inline constexpr const char* kEmptyPictureListMessage = Messages::tr("Picture List is empty");
+inline constexpr const char* kSimpleEmptyPictureListMessage = Messages::tr("Picture list is empty");
+inline constexpr const char* kPageNameReason = Messages::tr("the page name is not a single file name");
+inline constexpr const char* kNoSupportedFormatMessage =
+    Messages::tr("Source folder doesn't contain any supported format");
 
 // How the large pages of a run are made: their template, the album folder, and which
 // navigation they carry.
@@ -57,8 +59,8 @@ struct RunTally {
 };
 
 // The messages of the tag language and the tag run.
-inline constexpr const char* kMissingLinkEndMessage = " Error on page,  '>' expected";
-inline constexpr const char* kNoTagsMessage = "No tags found";
+inline constexpr const char* kMissingLinkEndMessage = Messages::tr(" Error on page,  '>' expected");
+inline constexpr const char* kNoTagsMessage = Messages::tr("No tags found");
 
 // The album engine: turns pictures, the album settings and an HTML template into an album
 // folder, and writes the live preview pages that its browser view shows. It keeps the

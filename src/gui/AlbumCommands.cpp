@@ -3,9 +3,11 @@
 #include "album/CPrzegladara.h"
 #include "gui/CTAddTemplate.h"
 #include "gui/CTLibrary.h"
+#include "gui/EngineText.h"
 #include "gui/FileChooser.h"
 #include "gui/FileFilter.h"
 #include "gui/GuiServices.h"
+#include "gui/GuiText.h"
 #include "gui/WebPreviewBrowser.h"
 #include "gui/Workspace.h"
 #include "gui/wizards/CTEasyContener.h"
@@ -14,15 +16,20 @@
 #include "wizards/LibraryChoice.h"
 
 namespace velmor {
+namespace {
+
+std::string WizardSettingsFilter() { return ChooserFilter(FromQt(EngineText(kWizardSettingsFilter))); }
+
+}  // namespace
 
 void AlbumCommands::OpenWizardSettings() {
-  const std::string path = services_.files.OpenFile("Open Wizard Settings", ChooserFilter(kWizardSettingsFilter));
+  const std::string path = services_.files.OpenFile(FromQt(tr("Open Wizard Settings")), WizardSettingsFilter());
   if (!path.empty()) workspace_.wizardSettings.LoadWizardSettings(path, services_.prompter);
 }
 
 void AlbumCommands::SaveWizardSettings() {
   const std::string path =
-      services_.files.SaveFile("Save Wizard Settings", ChooserFilter(kWizardSettingsFilter), kWizardSettingsExtension);
+      services_.files.SaveFile(FromQt(tr("Save Wizard Settings")), WizardSettingsFilter(), kWizardSettingsExtension);
   if (!path.empty()) workspace_.wizardSettings.SaveWizardSettings(path, services_.prompter);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,8 @@ struct GuiServices;
 // template library dialogs, each shown modally over `parent`. `openUrl` is the window's
 // opener for addresses, read at every opening.
 class AlbumCommands {
+  Q_DECLARE_TR_FUNCTIONS(AlbumCommands)
+
  public:
   AlbumCommands(GuiServices& services, Workspace& workspace, QWidget* parent,
                 const std::function<bool(const QUrl&)>& openUrl)

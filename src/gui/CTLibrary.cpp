@@ -61,8 +61,12 @@ CTLibrary::CTLibrary(CTTempLibrary& library, GuiServices& services, const Librar
   albumTitle_->setEnabled(false);
   if (opener_) albumTitle_->setText(ToQt(opener_->engine.runSettings.albumTitle));
   auto* titleRow = new QHBoxLayout;
-  titleRow->addWidget(new QLabel(tr("Album Title :"), this));
+  auto* titleLabel = new QLabel(tr("Album Title :"), this);
+  titleRow->addWidget(titleLabel);
   titleRow->addWidget(albumTitle_, 1);
+  // Removing templates sets no album title.
+  titleLabel->setVisible(!RemoveMode());
+  albumTitle_->setVisible(!RemoveMode());
 
   auto* buttons = new QDialogButtonBox(this);
   if (RemoveMode()) {
@@ -83,6 +87,7 @@ CTLibrary::CTLibrary(CTTempLibrary& library, GuiServices& services, const Librar
   layout->addLayout(titleRow);
   layout->addWidget(buttons);
   FillList();
+  MarkChosenTemplate();
   resize(480, 360);
 }
 
@@ -103,6 +108,18 @@ void CTLibrary::FillList() {
   }
 }
 
+void CTLibrary::MarkChosenTemplate() {
+  if (RemoveMode()) return;
+  const std::string& chosen =
+      opener_->wizardKind == kWizardKindTable ? opener_->table.table.templatePath : opener_->simple.simple.templatePath;
+  for (int i = 0; i < library_.Count() && !chosen.empty(); ++i) {
+    if (library_.TemplatePagePath(i) != chosen) continue;
+    list_->setCurrentRow(i);
+    list_->scrollToItem(list_->item(i));
+    return;
+  }
+}
+
 int CTLibrary::SelectedIndex() const {
   const QList<QListWidgetItem*> selected = list_->selectedItems();
   return selected.isEmpty() ? -1 : list_->row(selected.front());
@@ -110,7 +127,9 @@ int CTLibrary::SelectedIndex() const {
 
 void CTLibrary::SelectionChanged() {
   const int index = SelectedIndex();
-  if (index >= 0 && index < library_.Count()) albumTitle_->setEnabled(library_.previews[index].hasAlbumTitle);
+  if (!RemoveMode() && index >= 0 && index < library_.Count()) {
+    albumTitle_->setEnabled(library_.previews[index].hasAlbumTitle);
+  }
 }
 
 void CTLibrary::accept() {

@@ -48,6 +48,8 @@ class CTLibrary : public QDialog {
 
  private:
   void FillList();
+  // Selects the library template that is the opening wizard's template, if there is one.
+  void MarkChosenTemplate();
   // The row of the selected template, or -1.
   int SelectedIndex() const;
   void SelectionChanged();

@@ -78,6 +78,7 @@ CTOptionDialog::CTOptionDialog(ThumbnailOptions& options, const PictureList& pic
   destination_ = new QLineEdit(this);
   destination_->setObjectName(QStringLiteral("destinationFolder"));
   destination_->setReadOnly(true);
+  destination_->setFocusPolicy(Qt::ClickFocus);  // selectable, but no tab stop
   destination_->setPlaceholderText(tr("no folder chosen yet"));
   auto* destinationRow = new QHBoxLayout;
   destinationRow->addWidget(new QLabel(tr("Destination folder :"), this));

@@ -14,6 +14,7 @@
 
 #include "core/HeldMessages.h"
 #include "core/Prompter.h"
+#include "gui/EngineText.h"
 #include "gui/FileChooser.h"
 #include "gui/GuiServices.h"
 #include "gui/GuiText.h"
@@ -88,6 +89,7 @@ void CTRenamerDialog::MakeToolRows(QBoxLayout* layout) {
   folder_ = new QLineEdit(this);
   folder_->setObjectName(QStringLiteral("folderEdit"));
   folder_->setReadOnly(true);
+  folder_->setFocusPolicy(Qt::ClickFocus);  // selectable, but no tab stop
   folder_->setText(ToQt(pattern_.folder));
   auto* browse = new QPushButton(tr("Browse ..."), this);
   browse->setObjectName(QStringLiteral("browseButton"));
@@ -256,7 +258,7 @@ void CTRenamerDialog::Accept() {
 void CTRenamerDialog::Browse() {
   // Starts in the folder renamed in last, in this run or an earlier one.
   const std::string start = pattern_.folder.empty() ? FromQt(LastFolder(kRenamerFolders)) : pattern_.folder;
-  const std::string chosen = services_.files.ChooseFolderIn(start, kChooseFolderTitle);
+  const std::string chosen = services_.files.ChooseFolderIn(start, FromQt(EngineText(kChooseFolderTitle)));
   if (chosen.empty()) return;
   RememberFolder(kRenamerFolders, ToQt(chosen));
   pattern_.folder = chosen;

@@ -26,6 +26,7 @@ void CvantacorApp::PrepareAttributes() { QCoreApplication::setAttribute(Qt::AA_S
 CvantacorApp::CvantacorApp(int& argc, char** argv) : QApplication(argc, argv) {
   InitGuiResources();
   LoadTranslations();
+  installEventFilter(&screenFit_);
   setApplicationName(QStringLiteral("Velmor"));
   setApplicationDisplayName(tr("Velmor"));
   setApplicationVersion(QStringLiteral(VELMOR_VERSION));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/ScreenFit.h"
+
 namespace velmor {
 
 // The program: sets up the application, shows the splash window unless the command line
@@ -31,6 +33,7 @@ class CvantacorApp : public QApplication {
 
   QTranslator ownTexts_;
   QTranslator qtTexts_;
+  ScreenFit screenFit_;
 };
 
 }  // namespace velmor

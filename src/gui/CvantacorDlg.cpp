@@ -29,6 +29,7 @@
 #include "gui/CTOptionDialog.h"
 #include "gui/CTPreview.h"
 #include "gui/CTRenamerDialog.h"
+#include "gui/EngineText.h"
 #include "gui/FileChooser.h"
 #include "gui/FileFilter.h"
 #include "gui/GuiResources.h"
@@ -363,7 +364,7 @@ void CvantacorDlg::MoveSelected(MoveKind kind, bool fromButton) {
 // ---- Preview and adjustments ----
 
 void CvantacorDlg::ShowCurrentPicture() {
-  statusLabel_->setText(ToQt(PictureStatusText(workspace_.pictures, workspace_.pictures.currentIndex)));
+  statusLabel_->setText(EngineText(PictureStatusText(workspace_.pictures, workspace_.pictures.currentIndex)));
   RefreshPreview();
 }
 
@@ -463,7 +464,7 @@ void CvantacorDlg::SaveProject() { projects_.SaveAs(); }
 // ---- Thumbnails ----
 
 void CvantacorDlg::ChooseDestinationFolder() {
-  const std::string chosen = services_.files.ChooseFolder(kChooseFolderTitle);
+  const std::string chosen = services_.files.ChooseFolder(FromQt(EngineText(kChooseFolderTitle)));
   if (chosen.empty()) return;
   workspace_.thumbnailFolder = chosen;
   RememberThumbnailFolder(chosen);
@@ -478,7 +479,7 @@ void CvantacorDlg::MakeThumbnails() {
                            services_.prompter, job);
     failures = job.Failures();
   });
-  TellFailures(services_.prompter, failures, "pictures could not be made");
+  TellFailures(services_.prompter, failures, FromQt(tr("pictures could not be made")));
 }
 
 // ---- Tools and help ----

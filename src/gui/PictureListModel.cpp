@@ -29,7 +29,7 @@ QVariant PictureListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant PictureListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) return QStringLiteral("Filename");
+  if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) return tr("Filename");
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <QSpacerItem>
 #include <QThread>
 
+#include "gui/EngineText.h"
 #include "gui/GuiText.h"
 
 namespace velmor {
@@ -18,9 +19,9 @@ QWidget* DialogParent() {
   return QApplication::activeWindow();
 }
 
-// Messages and captions made below the windows are plain English; a translation gives them
-// in the user's language (context "velmor::Messages"), texts of the windows pass unchanged.
-QString Shown(const std::string& text) { return QCoreApplication::translate("velmor::Messages", text.c_str()); }
+// Messages and captions made below the windows are plain English; EngineText gives them in
+// the user's language, texts of the windows (translated already) pass unchanged.
+QString Shown(const std::string& text) { return EngineText(text); }
 
 QString CaptionOrName(const std::string& caption) { return Shown(caption.empty() ? std::string("Velmor") : caption); }
 

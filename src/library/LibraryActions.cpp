@@ -13,6 +13,7 @@
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/FolderLock.h"
+#include "core/Messages.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "library/CTTempLibrary.h"
@@ -119,7 +120,7 @@ bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate,
   // cut short never stands in the library under a name.
   std::string building = JoinPath(library.LibraryFolderPath(), ".velmor-XXXXXX");
   if (::mkdtemp(building.data()) == nullptr) {
-    error = "Cannot create the template folder " + folder + ": " + std::strerror(errno);
+    error = Messages::tr("Cannot create the template folder ") + folder + ": " + std::strerror(errno);
     return false;
   }
   struct stat libraryFolder;
@@ -129,7 +130,7 @@ bool InstallTemplate(CTTempLibrary& library, const TemplateCandidate& candidate,
   std::vector<std::string> links = CopyTemplateFolder(candidate.folderPath, building, false);
   const std::string page = NormalisePageName(building, candidate.templateFile);
   if (::rename(building.c_str(), folder.c_str()) != 0) {
-    error = "Cannot create the template folder " + folder + ": " + std::strerror(errno);
+    error = Messages::tr("Cannot create the template folder ") + folder + ": " + std::strerror(errno);
     RemoveFolderTree(building);
     return false;
   }

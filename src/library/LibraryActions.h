@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Messages.h"
 #include "imaging/CxImage.h"
 
 namespace velmor {
@@ -11,11 +12,11 @@ class Prompter;
 
 inline constexpr const char* kLibraryCaption = "Velmor";
 inline constexpr const char* kNoTemplateFileMessage =
-    "Seleceted folder must contain template.html or template.htm file";
-inline constexpr const char* kWrongExtensionMessage = "Template file must heave .html or .htm extension";
-inline constexpr const char* kNoTagMessage = "Template file must have <velmor_fa> tag";
-inline constexpr const char* kFieldsNotFilledMessage = "One or more fieds has not been properly filled";
-inline constexpr const char* kLastTemplateMessage = "Template must have at least one element";
+    Messages::tr("Seleceted folder must contain template.html or template.htm file");
+inline constexpr const char* kWrongExtensionMessage = Messages::tr("Template file must heave .html or .htm extension");
+inline constexpr const char* kNoTagMessage = Messages::tr("Template file must have <velmor_fa> tag");
+inline constexpr const char* kFieldsNotFilledMessage = Messages::tr("One or more fieds has not been properly filled");
+inline constexpr const char* kLastTemplateMessage = Messages::tr("Template must have at least one element");
 inline constexpr const char* kDefaultTemplateName = "Html Template";
 // A template folder may carry its own 80 x 80 picture under this name; the command line and
 // the first-start seeding use it instead of rendering the page.

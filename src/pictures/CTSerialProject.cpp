@@ -5,6 +5,7 @@
 #include "core/Archive.h"
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
+#include "core/Messages.h"
 #include "core/Prompter.h"
 
 namespace velmor {
@@ -107,7 +108,7 @@ bool CTSerialProject::Serialize(Archive& archive) {
 bool CTSerialProject::SaveProject(const std::string& path, Prompter& prompter) {
   std::string error;
   if (WriteFileAtomically(path, StoredBytes(list_.entries), error)) return true;
-  prompter.tell("The project could not be saved. " + error, kSaveProjectCaption, PromptIcon::Error);
+  prompter.tell(Messages::tr("The project could not be saved. ") + error, kSaveProjectCaption, PromptIcon::Error);
   return false;
 }
 

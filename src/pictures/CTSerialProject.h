@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Messages.h"
 #include "pictures/PictureList.h"
 
 namespace velmor {
@@ -11,10 +12,12 @@ class Archive;
 class Prompter;
 
 inline constexpr const char* kProjectExtension = "vpf";
-inline constexpr const char* kProjectDamagedMessage = "The project file ends early or holds malformed data";
-inline constexpr const char* kProjectUnequalMessage = "The project file is damaged: its lists have different lengths";
-inline constexpr const char* kOpenProjectCaption = "Open Project";
-inline constexpr const char* kSaveProjectCaption = "Save Project";
+inline constexpr const char* kProjectDamagedMessage =
+    Messages::tr("The project file ends early or holds malformed data");
+inline constexpr const char* kProjectUnequalMessage =
+    Messages::tr("The project file is damaged: its lists have different lengths");
+inline constexpr const char* kOpenProjectCaption = Messages::tr("Open Project");
+inline constexpr const char* kSaveProjectCaption = Messages::tr("Save Project");
 
 // Why project bytes could not be read.
 enum class ProjectReadError { None, Damaged, UnequalLengths };

@@ -1,6 +1,18 @@
 #include "pictures/PictureActions.h"
 
+#include "core/Messages.h"
+
 namespace velmor {
+namespace {
+
+// The parts of the status line.
+constexpr const char* kRepairOn = Messages::tr("Repair is on, ");
+constexpr const char* kRepairOff = Messages::tr("Repair is off, ");
+constexpr const char* kSharpenOn = Messages::tr("Sharpen is on, ");
+constexpr const char* kSharpenOff = Messages::tr("Sharpen is off, ");
+constexpr const char* kRotation = Messages::tr("Actual rotate : ");
+
+}  // namespace
 
 ActionValues StartValues(const PictureEntry& entry) {
   ActionValues values;
@@ -69,9 +81,8 @@ bool RotateCurrent(PictureList& list, int degrees) {
 std::string PictureStatusText(const PictureList& list, int index) {
   if (!list.IsValidIndex(index)) return {};
   const PictureEntry& entry = list.entries[index];
-  return std::string(entry.repairFlag ? "Repair is on, " : "Repair is off, ") +
-         (entry.sharpenFlag ? "Sharpen is on, " : "Sharpen is off, ") +
-         "Actual rotate : " + std::to_string(entry.rotation);
+  return std::string(entry.repairFlag ? kRepairOn : kRepairOff) + (entry.sharpenFlag ? kSharpenOn : kSharpenOff) +
+         kRotation + std::to_string(entry.rotation);
 }
 
 }  // namespace velmor

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Messages.h"
 #include "pictures/PictureOperations.h"
 #include "pictures/ResizeMode.h"
 
@@ -104,10 +105,11 @@ class PictureBatch {
 };
 
 // Why a batch item was not made.
-inline constexpr const char* kUnreadablePictureReason = "the picture cannot be read";
-inline constexpr const char* kUnwritableFileReason = "cannot be written: ";
-inline constexpr const char* kUnmakableSizeReason = "the picture cannot be made at ";
-inline constexpr const char* kNotAFileNameReason = "the name is not a single file name: ";
-inline constexpr const char* kOwnSourceReason = "the file would replace one of the batch's own pictures: ";
+inline constexpr const char* kUnreadablePictureReason = Messages::tr("the picture cannot be read");
+inline constexpr const char* kUnwritableFileReason = Messages::tr("cannot be written: ");
+inline constexpr const char* kUnmakableSizeReason = Messages::tr("the picture cannot be made at ");
+inline constexpr const char* kNotAFileNameReason = Messages::tr("the name is not a single file name: ");
+inline constexpr const char* kOwnSourceReason =
+    Messages::tr("the file would replace one of the batch's own pictures: ");
 
 }  // namespace velmor

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Messages.h"
 #include "imaging/CxImage.h"
 #include "pictures/PictureOperations.h"
 
@@ -33,9 +34,9 @@ struct MoveOutcome {
   int focusRow = -1;
 };
 
-inline constexpr const char* kDeleteQuestion = "Are You sure ?";
-inline constexpr const char* kDeletePicturesCaption = "Delete pictures";
-inline constexpr const char* kDeleteAllCaption = "Delete all pictures";
+inline constexpr const char* kDeleteQuestion = Messages::tr("Are You sure ?");
+inline constexpr const char* kDeletePicturesCaption = Messages::tr("Delete pictures");
+inline constexpr const char* kDeleteAllCaption = Messages::tr("Delete all pictures");
 
 // The working set of pictures, in the user's order; row i of the list window shows entry i.
 // Readers walk `entries` from the first to the last.
@@ -110,6 +111,6 @@ class PictureList {
   void MoveOne(MoveKind kind, int index, int& focusRow);
 };
 
-inline constexpr const char* kBrokenLinksMessage = "One or more file links are broken";
+inline constexpr const char* kBrokenLinksMessage = Messages::tr("One or more file links are broken");
 
 }  // namespace velmor

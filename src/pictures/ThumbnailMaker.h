@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Messages.h"
 #include "imaging/CxImage.h"
 #include "pictures/ResizeMode.h"
 
@@ -12,13 +13,13 @@ class PictureList;
 class Prompter;
 struct ThumbnailOptions;
 
-inline constexpr const char* kChooseFolderMessage = "Choose Destination Folder and try again.";
-inline constexpr const char* kEmptyListMessage = "Picture list is empty!";
+inline constexpr const char* kChooseFolderMessage = Messages::tr("Choose Destination Folder and try again.");
+inline constexpr const char* kEmptyListMessage = Messages::tr("Picture list is empty!");
 // After a batch in which pictures were named alike: the files, each written once, for the
 // last picture of its name.
-inline constexpr const char* kRepeatedNamesMessage =
-    "More than one picture was given the same name; each of these files holds the last of them:";
-inline constexpr const char* kChooseFolderTitle = "Choose destination Folder";
+inline constexpr const char* kRepeatedNamesMessage = Messages::tr(
+    "More than one picture was given the same name; each of these files holds the last of them:");
+inline constexpr const char* kChooseFolderTitle = Messages::tr("Choose destination Folder");
 
 // The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: Stretch to
 // `width` x `height`; FixWidth; FixHeight; FixProportional scales both sides by width / w

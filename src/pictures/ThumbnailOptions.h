@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Messages.h"
 #include "imaging/CxImage.h"
 #include "pictures/ResizeMode.h"
 #include "tools/CTRenamer.h"
@@ -16,7 +17,7 @@ inline constexpr const char* kTypeSameAsOriginal = "Same as orginal";
 inline constexpr const char* kTypeJpg = "jpg";
 inline constexpr const char* kTypeGif = "gif";
 inline constexpr const char* kTypePng = "png";
-inline constexpr const char* kWrongTypeMessage = "Wrong type declaration";
+inline constexpr const char* kWrongTypeMessage = Messages::tr("Wrong type declaration");
 
 // How the thumbnail maker turns each picture into a thumbnail file. Held for the run of the
 // program, starting from these defaults; never stored.

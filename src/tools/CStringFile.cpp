@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/FileIo.h"
+#include "core/Messages.h"
 #include "core/Prompter.h"
 
 namespace velmor {
@@ -51,7 +52,7 @@ bool CStringFile::ReadLine(std::string& text) {
         char message[128];
         std::snprintf(message, sizeof message, "m_pBuffer overflow in line %u (line length over %d chars)", lineNumber_,
                       static_cast<int>(bufferSize_));
-        prompter_->tell(message, "Warning !", PromptIcon::Warning);
+        prompter_->tell(message, Messages::tr("Warning !"), PromptIcon::Warning);
       }
       return true;
     }

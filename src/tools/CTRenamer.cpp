@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/Archive.h"
+#include "core/Messages.h"
 #include "core/Prompter.h"
 
 namespace velmor {
@@ -47,9 +48,9 @@ const char* VerdictMessage(PatternVerdict verdict) {
     case PatternVerdict::WrongTypeDeclaration:
       return "Wrong type declaration";
     case PatternVerdict::WrongTypeOfNameDeclaration:
-      return "Wrong type of name declaration";
+      return Messages::tr("Wrong type of name declaration");
     case PatternVerdict::AskOverwrite:
-      return "One or more files may be overwriten!";
+      return Messages::tr("One or more files may be overwriten!");
     case PatternVerdict::Accept:
       break;
   }
@@ -63,7 +64,7 @@ bool SettleVerdict(PatternVerdict verdict, Prompter& prompter) {
     case PatternVerdict::Accept:
       return true;
     case PatternVerdict::AskOverwrite:
-      return prompter.ask(VerdictMessage(verdict), "Warning!!!");
+      return prompter.ask(VerdictMessage(verdict), Messages::tr("Warning!!!"));
     default:
       prompter.tell(VerdictMessage(verdict), "Velmor", PromptIcon::Warning);
       return false;

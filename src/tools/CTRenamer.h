@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Messages.h"
+
 namespace velmor {
 
 class Archive;
@@ -15,7 +17,7 @@ inline constexpr const char* kSlotCounter = "counter";
 inline constexpr const char* kSlotOriginalName = "orginal name";
 inline constexpr const char* kSlotCustomName = "custom name";
 inline constexpr const char* kRandomCustomText = "random";
-inline constexpr const char* kCountersRequiredMessage = "One or more counters must be selected";
+inline constexpr const char* kCountersRequiredMessage = Messages::tr("One or more counters must be selected");
 
 // One of the three slots of a naming pattern ("Start", "Middle", "End").
 struct NamingSlot {

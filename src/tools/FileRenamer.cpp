@@ -11,6 +11,7 @@
 
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
+#include "core/Messages.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 
@@ -47,7 +48,7 @@ std::string RenameFile(const std::string& folder, const PlannedRename& file) {
 
 bool FolderFilled(const std::string& folder, Prompter& prompter) {
   if (!folder.empty()) return true;
-  prompter.tell("Folder Name must be filled", kCaption, PromptIcon::Warning);
+  prompter.tell(Messages::tr("Folder Name must be filled"), kCaption, PromptIcon::Warning);
   return false;
 }
 
@@ -81,7 +82,7 @@ int RenameAsPlanned(const std::string& folder, const std::vector<PlannedRename>&
     }
     if (job) job->Finished(file.oldName);
   }
-  prompter.tell("Files renamed : " + std::to_string(renamed), kCaption, PromptIcon::Information);
+  prompter.tell(Messages::tr("Files renamed : ") + std::to_string(renamed), kCaption, PromptIcon::Information);
   return renamed;
 }
 

@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/FileIo.h"
 #include "core/JobControl.h"
+#include "core/Messages.h"
 #include "core/Prompter.h"
 
 namespace velmor {
@@ -95,9 +95,8 @@ FindReplaceResult FindAndReplace(const std::vector<std::string>& paths, const st
     }
     if (job) job->Finished(path);
   }
-  char message[64];
-  std::snprintf(message, sizeof message, "%d item changed", result.changedLines);
-  prompter.tell(message, "Velmor", PromptIcon::Information);
+  prompter.tell(std::to_string(result.changedLines) + " " + Messages::tr("item changed"), "Velmor",
+                PromptIcon::Information);
   return result;
 }
 

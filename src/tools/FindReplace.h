@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Messages.h"
+
 namespace velmor {
 
 class JobControl;
@@ -14,7 +16,7 @@ struct FindReplaceResult {
 };
 
 // Why a file was not changed, when the writer did not say more.
-inline constexpr const char* kUnreadableTextReason = "cannot be read or written";
+inline constexpr const char* kUnreadableTextReason = Messages::tr("cannot be read or written");
 
 // In every line of `text` (lines end at CR or LF, as the template line reader reads them,
 // but without its length limit) replaces the first occurrence of `findText`, exact case;

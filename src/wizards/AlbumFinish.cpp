@@ -6,6 +6,7 @@
 
 #include "album/CPrzegladara.h"
 #include "core/FolderListing.h"
+#include "core/Messages.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "library/CTTempLibrary.h"
@@ -18,10 +19,12 @@ namespace velmor {
 namespace {
 
 // The Simple wizard's checks on Finish.
-constexpr const char* kSelectDestinationMessage = "Select destination folder";
-constexpr const char* kSelectTemplateMessage = "Select Html template";
-constexpr const char* kImageListEmptyMessage = "Image list is empty";
-constexpr const char* kNoSourceFolderMessage = "Source folder doesn't exist";
+constexpr const char* kSelectDestinationMessage = Messages::tr("Select destination folder");
+constexpr const char* kSelectTemplateMessage = Messages::tr("Select Html template");
+constexpr const char* kImageListEmptyMessage = Messages::tr("Image list is empty");
+constexpr const char* kNoSourceFolderMessage = Messages::tr("Source folder doesn't exist");
+// The head of the report of what a run could not read or write.
+constexpr const char* kAlbumFailuresWhat = Messages::tr("pictures or pages could not be read or written");
 
 // The first check of the Simple wizard's Finish that `simple` fails, in the wizard's order;
 // null when all pass.
@@ -39,8 +42,8 @@ bool MakeDestination(const std::string& destination, Prompter& prompter) {
   std::error_code error;
   std::filesystem::create_directories(destination, error);
   if (IsFolder(destination)) return true;
-  prompter.tell("Cannot make the folder " + destination + (error ? ": " + error.message() : ""), kRunCaption,
-                PromptIcon::Error);
+  prompter.tell(Messages::tr("Cannot make the folder ") + destination + (error ? ": " + error.message() : ""),
+                kRunCaption, PromptIcon::Error);
   return false;
 }
 
@@ -132,7 +135,7 @@ AlbumOutcome FinishTagAlbum(TagWizardRecords& records, const AlbumFinishContext&
 }
 
 std::string AlbumFailureReport(const AlbumOutcome& outcome) {
-  return FailureReport(outcome.failures, "pictures or pages could not be read or written");
+  return FailureReport(outcome.failures, kAlbumFailuresWhat);
 }
 
 void UseSimpleTemplateFile(SimpleSettings& simple, const std::string& templatePath) {

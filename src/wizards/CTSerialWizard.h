@@ -2,6 +2,7 @@
 #include <string>
 
 #include "album/WizardRecords.h"
+#include "core/Messages.h"
 
 namespace velmor {
 
@@ -9,10 +10,10 @@ class Archive;
 class Prompter;
 
 // What the file dialogs of the wizard settings commands offer.
-inline constexpr const char* kWizardSettingsFilter = "Velmor Project files (*.vws)|*.vws||";
+inline constexpr const char* kWizardSettingsFilter = Messages::tr("Velmor Project files (*.vws)|*.vws||");
 inline constexpr const char* kWizardSettingsExtension = "vws";
 inline constexpr const char* kWizardSettingsIncompleteMessage =
-    "The wizard settings file ended early: only the settings stored before its end were loaded.";
+    Messages::tr("The wizard settings file ended early: only the settings stored before its end were loaded.");
 
 // Saves and loads the records of all three wizards as one file: twelve records one after the
 // other, without header or version. The Tag Based wizard's large-page record, the Table Based

@@ -34,6 +34,12 @@ Texts ListedNames(const QListWidget& list) {
   return names;
 }
 
+Texts SelectedNames(const QListWidget& list) {
+  Texts names;
+  for (const QListWidgetItem* item : list.selectedItems()) names.push_back(item->text().toStdString());
+  return names;
+}
+
 void Select(QListWidget& list, const std::string& name) {
   const auto found = list.findItems(QString::fromStdString(name), Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1) << name;
@@ -78,7 +84,11 @@ TEST_F(LibraryDialogsTest, FirstStartSeedsTheBundledTemplatesInTheMenusLibrary) 
     auto* list = dialog.findChild<QListWidget*>("templateList");
     EXPECT_EQ(ListedNames(*list), (Texts{"Dark Gallery", "Light Album", "Minimal"}));
     EXPECT_EQ(list->item(0)->icon().availableSizes().front(), QSize(50, 50));
-    EXPECT_FALSE(dialog.findChild<QLineEdit*>("albumTitleEdit")->isEnabled());
+    // Removing sets no album title: the edit is not shown, nor woken by a click.
+    auto* title = dialog.findChild<QLineEdit*>("albumTitleEdit");
+    Select(*list, "Light Album");
+    EXPECT_FALSE(title->isVisible());
+    EXPECT_FALSE(title->isEnabled());
     EXPECT_TRUE(dialog.findChild<QPushButton*>("removeButton")->isVisible());
     EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), nullptr);
     dialog.findChild<QPushButton*>("closeButton")->click();
@@ -106,8 +116,16 @@ TEST_F(LibraryDialogsTest, ChoosingWritesTheOpenersRecords) {
   EXPECT_EQ(window->TableWizard().table.libraryTemplateName, "Dark Gallery");
   EXPECT_EQ(window->Engine().runSettings.albumTitle, "Autumn");
 
+  // Opened again, the library marks the template the wizard has.
+  Choose("table", [](CTLibrary& dialog) {
+    EXPECT_EQ(SelectedNames(*dialog.findChild<QListWidget*>("templateList")), Texts{"Dark Gallery"});
+    EXPECT_TRUE(dialog.findChild<QLineEdit*>("albumTitleEdit")->isVisible());
+    dialog.reject();
+  });
+
   // Without one the template page is the Simple wizard's large-page template too.
   EXPECT_TRUE(Choose("easy", [](CTLibrary& dialog) {
+    EXPECT_EQ(SelectedNames(*dialog.findChild<QListWidget*>("templateList")), Texts{});
     EXPECT_EQ(dialog.findChild<QLineEdit*>("albumTitleEdit")->text(), QStringLiteral("Autumn"));
     Select(*dialog.findChild<QListWidget*>("templateList"), "Minimal");
     OkButton(dialog)->click();
@@ -119,7 +137,9 @@ TEST_F(LibraryDialogsTest, ChoosingWritesTheOpenersRecords) {
 
   // Cancel changes nothing either.
   EXPECT_FALSE(Choose("easy", [](CTLibrary& dialog) {
-    Select(*dialog.findChild<QListWidget*>("templateList"), "Dark Gallery");
+    auto* list = dialog.findChild<QListWidget*>("templateList");
+    EXPECT_EQ(SelectedNames(*list), Texts{"Minimal"});
+    Select(*list, "Dark Gallery");
     dialog.reject();
   }));
   EXPECT_EQ(window->SimpleWizard().simple.libraryTemplateName, "Minimal");

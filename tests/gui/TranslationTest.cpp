@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 #include <QWizardPage>
+#include <QXmlStreamReader>
 #include <functional>
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "album/CPrzegladara.h"
+#include "core/RecordingPrompter.h"
 #include "gui/AboutBox.h"
 #include "gui/CTAddTemplate.h"
 #include "gui/CTBrightness.h"
@@ -21,22 +27,52 @@
 #include "gui/CTLibrary.h"
 #include "gui/CTOptionDialog.h"
 #include "gui/CTRenamerDialog.h"
+#include "gui/EngineText.h"
 #include "gui/QtPrompter.h"
 #include "gui/wizards/CTEasyContener.h"
 #include "gui/wizards/CTTagWizContener.h"
 #include "gui/wizards/CWizFAContener.h"
+#include "library/LibraryActions.h"
+#include "pictures/PictureActions.h"
+#include "pictures/PictureBatch.h"
+#include "tools/FindReplace.h"
+#include "wizards/AlbumFinish.h"
 
 namespace velmor::test {
 namespace {
 
-// A made-up language in which every text comes back in brackets: a text shown without them
-// never went through the translation functions.
-class BracketTranslator : public QTranslator {
+// A made-up language in which every text of translations/velmor.ts comes back in brackets, and
+// Qt's own texts too. A text of the program shown without them never went through the
+// translation functions, or the file does not hold it.
+class CatalogueTranslator : public QTranslator {
  public:
-  bool isEmpty() const override { return false; }
-  QString translate(const char*, const char* source, const char*, int) const override {
-    return u'[' + QString::fromUtf8(source) + u']';
+  CatalogueTranslator() {
+    QFile file(QStringLiteral(VELMOR_TRANSLATIONS_DIR "/velmor.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == u"name") {
+        context = xml.readElementText();
+        contexts_.insert(context);
+      } else if (xml.name() == u"source") {
+        held_.insert(context + u'\n' + xml.readElementText());
+      }
+    }
+    EXPECT_FALSE(held_.isEmpty());
   }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    const QString scope = QString::fromUtf8(context), text = QString::fromUtf8(source);
+    const bool ours = scope.startsWith(u"velmor::") || contexts_.contains(scope);
+    if (ours && !held_.contains(scope + u'\n' + text)) return {};
+    return u'[' + text + u']';
+  }
+
+ private:
+  QSet<QString> held_;
+  QSet<QString> contexts_;
 };
 
 // Labels that show values from the records (file name samples), not texts of the program.
@@ -59,6 +95,11 @@ QStringList ShownTexts(const QWidget& root) {
       for (const QAction* action : menu->actions()) texts << action->text();
     }
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+    if (auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
+      for (int column = 0; column < view->model()->columnCount(); ++column) {
+        texts << view->model()->headerData(column, Qt::Horizontal).toString();
+      }
+    }
     if (auto* label = qobject_cast<const QLabel*>(widget); label && !kDataLabels.contains(label->objectName())) {
       texts << label->text();
     }
@@ -87,7 +128,7 @@ class TranslationTest : public MainWindowFixture {
     MainWindowFixture::TearDown();
   }
 
-  BracketTranslator translator;
+  CatalogueTranslator translator;
 };
 
 TEST_F(TranslationTest, WizardsAndDialogsShowEveryTextTranslated) {
@@ -155,6 +196,34 @@ TEST_F(TranslationTest, MessagesFromBelowTheWindowsAreTranslatedWhenShown) {
   QtPrompter().tell("One or more file links are broken", "Velmor", PromptIcon::Warning);
   EXPECT_EQ(text, QStringLiteral("[One or more file links are broken]"));
   EXPECT_EQ(caption, QStringLiteral("[Velmor]"));
+}
+
+// Engine messages are held whole or in the parts the engine puts together with names, paths
+// and numbers; each part the engine wrote comes out translated, the values as they were.
+TEST_F(TranslationTest, EngineMessagesAreShownInTheirTranslatedParts) {
+  PictureList pictures;
+  pictures.entries.emplace_back();
+  pictures.entries.back().rotation = 90;
+  pictures.entries.back().repairFlag = true;
+  AlbumOutcome outcome;
+  outcome.failures = {{"a.jpg", kUnreadablePictureReason}, {"b.jpg", std::string(kUnwritableFileReason) + "/a/b.jpg"}};
+  RecordingPrompter told;
+  dir.write("page.htm", "Summer\n");
+  FindAndReplace({dir.file("page.htm")}, "Summer", "Winter", told, nullptr);
+
+  const std::pair<std::string, const char*> cases[] = {
+      {kNoTagMessage, "[Template file must have <velmor_fa> tag]"},
+      {kMissingLinkEndMessage, "[ Error on page,  '>' expected]"},
+      {PictureStatusText(pictures, 0), "[Repair is on, ][Sharpen is off, ][Actual rotate : ]90"},
+      {AlbumFailureReport(outcome),
+       "2 [pictures or pages could not be read or written]:\na.jpg: [the picture cannot be read]\n"
+       "b.jpg: [cannot be written: ]/a/b.jpg"},
+      {"Cannot make the folder /x/y: Permission denied", "[Cannot make the folder ]/x/y: Permission denied"},
+      {told.Texts().at(0), "1 [item changed]"},
+      {"/home/ann/holiday.vpf", "/home/ann/holiday.vpf"},
+      {"Open Project.vpf: the picture cannot be read", "Open Project.vpf: [the picture cannot be read]"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(EngineText(text).toStdString(), shown) << text;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ if [ "$with_gui" = gui ]; then
     [ -f "$usr/share/icons/hicolor/${size}x${size}/apps/com.brenwick.Velmor.png" ] || fail "no ${size}x${size} icon"
   done
   [ -f "$usr/share/icons/hicolor/scalable/apps/com.brenwick.Velmor.svg" ] || fail "no scalable icon"
+  [ -f "$share/translations/velmor_de.qm" ] || fail "the German translation is not installed"
   QT_QPA_PLATFORM=offscreen "$usr/bin/velmor" --version | grep -q "^Velmor [0-9]" || fail "velmor --version"
 fi
 

@@ -25,6 +25,7 @@ CTEasyContener::CTEasyContener(SimpleWizardRecords& records, const PictureList& 
   page_->Preview().SetUrlOpener(links_.openUrl);
   page_->Preview().FollowLoads(links_.view);
   addPage(page_);
+  SettleWizardPages(*this);
 }
 
 bool CTEasyContener::validateCurrentPage() {

@@ -47,7 +47,9 @@ QGroupBox* PathGroup(QWidget* parent, const QString& title, QLineEdit* edit, QPu
 
 CTEasyWizFa::CTEasyWizFa(SimpleSettings& simple, CPrzegladara& engine, GuiServices& services,
                          std::function<bool(QWidget*)> chooseFromLibrary, QWidget* parent)
-    : WizardPage(engine, services, false, tr("Simple Wizard"), {}, parent),
+    // The header band with the title and the logo shows only on a step with a subtitle: this
+    // one has a blank subtitle.
+    : WizardPage(engine, services, false, tr("Simple Wizard"), QStringLiteral(" "), parent),
       simple_(simple),
       chooseFromLibrary_(std::move(chooseFromLibrary)) {
   setObjectName(QStringLiteral("CTEasyWizFa"));

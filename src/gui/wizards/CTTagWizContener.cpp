@@ -30,6 +30,7 @@ CTTagWizContener::CTTagWizContener(TagWizardRecords& records, const PictureList&
   setPage(Thumbnails, new CWizFAPreview(records_.thumbnails, engine_, services_, this));
   setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
   LinkWizardPages(*this, links_);
+  SettleWizardPages(*this);
 }
 
 WizardPage* CTTagWizContener::PageOf(int id) const { return qobject_cast<WizardPage*>(page(id)); }

@@ -44,6 +44,7 @@ CWizFAContener::CWizFAContener(TableWizardRecords& records, const PictureList& p
   setPage(LargeHtml, new CWizFALargeHtml(records_.largePage, engine_, services_, this));
   setPage(Navigation, new CWizFANavigation(records_.navigation, records_.largePage, engine_, services_, this));
   LinkWizardPages(*this, links_);
+  SettleWizardPages(*this);
 }
 
 WizardPage* CWizFAContener::PageOf(int id) const { return qobject_cast<WizardPage*>(page(id)); }

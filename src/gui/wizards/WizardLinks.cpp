@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWizard>
 
+#include "gui/TabOrder.h"
 #include "gui/wizards/CTBrowsePreview.h"
 #include "gui/wizards/WizardPage.h"
 
@@ -37,6 +38,17 @@ void LinkWizardPages(QWizard& wizard, const WizardLinks& links) {
     auto* page = qobject_cast<WizardPage*>(wizard.currentPage());
     if (!page || page->PullForLeaving()) wizard.back();
   });
+}
+
+void SettleWizardPages(QWizard& wizard) {
+  QSize largest;
+  for (int id : wizard.pageIds()) {
+    QWizardPage* page = wizard.page(id);
+    ReadingTabOrder(*page);
+    page->ensurePolished();
+    largest = largest.expandedTo(page->sizeHint());
+  }
+  for (int id : wizard.pageIds()) wizard.page(id)->setMinimumSize(largest);
 }
 
 }  // namespace velmor

@@ -34,4 +34,9 @@ QPixmap WizardLogo(const QString& iconName);
 // a page that refuses (an empty number edit) stays current.
 void LinkWizardPages(QWizard& wizard, const WizardLinks& links);
 
+// Once every step of `wizard` is added: each step gets the size of the largest one, so that the
+// wizard keeps one size from its first step to its last and its buttons never move, and Tab
+// goes through each step in reading order, starting at its first control.
+void SettleWizardPages(QWizard& wizard);
+
 }  // namespace velmor
