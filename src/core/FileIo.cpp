@@ -1,4 +1,5 @@
 #include "FileIo.h"
+#include "core/Messages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,7 +119,7 @@ bool ReplaceFile(const std::string& path, const std::function<bool(int fd)>& fil
   if (!ok) {
     const int savedErrno = errno;
     ::unlink(temporary.c_str());
-    error = "Cannot write " + path + ": " + std::strerror(savedErrno);
+    error = Messages::tr("Cannot write ") + path + ": " + std::strerror(savedErrno);
     errno = savedErrno;  // callers may report it
   }
   return ok;
@@ -132,7 +133,7 @@ bool RewriteFileInPlace(const std::string& path, const std::vector<uint8_t>& byt
   // Opened first, so that a file that cannot be written is left without a copy beside it.
   int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    error = "Cannot write " + path + ": " + std::strerror(errno);
+    error = Messages::tr("Cannot write ") + path + ": " + std::strerror(errno);
     return false;
   }
   std::string temporary;
@@ -142,21 +143,21 @@ bool RewriteFileInPlace(const std::string& path, const std::vector<uint8_t>& byt
     return false;
   }
   if (!WriteAndClose(copy, bytes)) {
-    error = "Cannot write " + path + ": " + std::strerror(errno);
+    error = Messages::tr("Cannot write ") + path + ": " + std::strerror(errno);
     ::unlink(temporary.c_str());
     ::close(fd);
     return false;
   }
   if (::ftruncate(fd, 0) != 0) {
     // Nothing of the file has changed: the copy is not needed.
-    error = "Cannot write " + path + ": " + std::strerror(errno);
+    error = Messages::tr("Cannot write ") + path + ": " + std::strerror(errno);
     ::close(fd);
     ::unlink(temporary.c_str());
     return false;
   }
   if (!WriteAndClose(fd, bytes)) {
     // The file may be cut short now; the complete new content stays in the copy.
-    error = "Cannot write " + path + ": " + std::strerror(errno) + "; its new content is in " + temporary;
+    error = Messages::tr("Cannot write ") + path + ": " + std::strerror(errno) + "; its new content is in " + temporary;
     return false;
   }
   ::unlink(temporary.c_str());

@@ -1,4 +1,5 @@
 #include "core/FolderLock.h"
+#include "core/Messages.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,7 +19,7 @@ FolderLock::FolderLock(const std::string& folder) {
   while (fd_ >= 0 && (locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
   }
   if (locked != 0) {
-    error_ = "Cannot lock the folder " + folder + ": " + std::strerror(errno);
+    error_ = Messages::tr("Cannot lock the folder ") + folder + ": " + std::strerror(errno);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
