@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
@@ -84,7 +84,7 @@ ExportPassValues SimpleThumbnailPass(const std::string& targetFolder, bool fromF
 
 ExportPassValues SimpleLargePass(const std::string& targetFolder) { return SimplePass(targetFolder, 450, 70, 1); }
 
-bool CPrzegladara::SourceAccepted(const PictureSource& source) {
+bool AlbumRunner::SourceAccepted(const PictureSource& source) {
   if (!source.FromFolder()) {
     if (source.list && !source.list->Empty()) return true;
     return Refuse(source.simpleRun ? kSimpleEmptyPictureListMessage : kEmptyPictureListMessage);
@@ -100,7 +100,7 @@ PictureRecipe ExportPassValues::Recipe() const {
   return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality};
 }
 
-bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pass) {
+bool AlbumRunner::ExportPass(const PictureSource& source, ExportPassValues& pass) {
   if (!SourceAccepted(source)) return false;
   if (pass.naming && !SettleVerdict(ValidateForRename(*pass.naming), prompter_)) return false;
   const PictureBatch batch =
@@ -111,7 +111,7 @@ bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pas
   return !job.Cancelled();
 }
 
-bool CPrzegladara::ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large) {
+bool AlbumRunner::ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large) {
   if (!large) return ExportPass(source, thumbnails);
   if (!SourceAccepted(source)) return false;
   for (const ExportPassValues* pass : {&thumbnails, large}) {
@@ -128,7 +128,7 @@ bool CPrzegladara::ExportPasses(const PictureSource& source, ExportPassValues& t
   return !job.Cancelled();
 }
 
-void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string& destination) {
+void AlbumRunner::CopyButtonPicture(const std::string& path, const std::string& destination) {
   const std::string name = FileNameOf(path);
   const std::string extension = ExtensionOf(name);
   const ImageFormat format = FormatOfExtension(LowerCase(extension));
@@ -140,7 +140,7 @@ void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string&
   button.Save(JoinPath(destination, "images/nav/" + StripExtension(name) + "." + extension), format);
 }
 
-bool CPrzegladara::ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
+bool AlbumRunner::ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
                                      LargeImageSettings& largeImages, const NavigationSettings& navigation,
                                      const PictureList& pictures) {
   const std::string& destination = folders.destinationFolder;

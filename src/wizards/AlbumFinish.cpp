@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
@@ -57,38 +56,6 @@ void CopyLibraryFiles(const std::string& libraryFolder, const std::string& name,
   if (large) CopyTemplateFolder(folder, JoinPath(destination, "largepages"), true);
 }
 
-// The engine reports to a job control for the time of one run only.
-class EngineJob {
- public:
-  EngineJob(CPrzegladara& engine, JobControl& job) : engine_(engine), previous_(engine.Job()) { engine.SetJob(&job); }
-  ~EngineJob() { engine_.SetJob(previous_); }
-  EngineJob(const EngineJob&) = delete;
-  EngineJob& operator=(const EngineJob&) = delete;
-
- private:
-  CPrzegladara& engine_;
-  JobControl* previous_;
-};
-
-// Makes the destination, runs `generate` with the context's job control and says what the
-// run came to.
-AlbumOutcome RunAlbum(const AlbumFinishContext& context, const std::string& destination,
-                      const std::function<bool()>& generate) {
-  AlbumOutcome outcome;
-  if (!MakeDestination(destination, context.prompter)) return outcome;
-  {
-    EngineJob scope(context.engine, context.job);
-    outcome.made = generate();
-  }
-  const CPrzegladara& engine = context.engine;
-  outcome.cancelled = !outcome.made && context.job.Cancelled();
-  outcome.picturesWritten = engine.lastRun.picturesWritten;
-  outcome.pagesWritten = engine.lastRun.pagesWritten;
-  outcome.failures = context.job.Failures();
-  if (outcome.made && !engine.pageNames.empty()) outcome.firstPage = JoinPath(destination, engine.pageNames.front());
-  return outcome;
-}
-
 // Picture navigation needs button pictures; the Tag Based wizard never shows its navigation
 // record, so those a settings file left empty are the program's own.
 void UseDefaultButtons(NavigationSettings& navigation) {
@@ -100,14 +67,14 @@ void UseDefaultButtons(NavigationSettings& navigation) {
 
 }  // namespace
 
-AlbumOutcome FinishSimpleAlbum(SimpleWizardRecords& records, const AlbumFinishContext& context) {
-  SimpleSettings& simple = records.simple;
+AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFinishContext& context) {
+  const SimpleSettings& simple = records.simple;
   if (const char* refusal = SimpleRefusal(simple, context.pictures)) {
     context.prompter.tell(refusal, kRunCaption, PromptIcon::Warning);
     return {};
   }
-  AlbumOutcome outcome = RunAlbum(context, simple.destinationFolder,
-                                  [&] { return context.engine.GenerateSimpleAlbum(simple, context.pictures); });
+  if (!MakeDestination(simple.destinationFolder, context.prompter)) return {};
+  AlbumOutcome outcome = RunSimpleAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && !simple.libraryTemplateName.empty()) {
     CopyLibraryFiles(context.libraryFolder, simple.libraryTemplateName, simple.destinationFolder,
                      simple.useLargePreview == 1);
@@ -115,9 +82,9 @@ AlbumOutcome FinishSimpleAlbum(SimpleWizardRecords& records, const AlbumFinishCo
   return outcome;
 }
 
-AlbumOutcome FinishTableAlbum(TableWizardRecords& records, const AlbumFinishContext& context) {
-  AlbumOutcome outcome = RunAlbum(context, records.folders.destinationFolder,
-                                  [&] { return context.engine.GenerateTableAlbum(records, context.pictures); });
+AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFinishContext& context) {
+  if (!MakeDestination(records.folders.destinationFolder, context.prompter)) return {};
+  AlbumOutcome outcome = RunTableAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && records.table.templateFromLibrary == 1) {
     CopyLibraryFiles(context.libraryFolder, records.table.libraryTemplateName, records.folders.destinationFolder,
                      records.largeImages.useLargeImages == 1);
@@ -125,14 +92,14 @@ AlbumOutcome FinishTableAlbum(TableWizardRecords& records, const AlbumFinishCont
   return outcome;
 }
 
-AlbumOutcome FinishTagAlbum(TagWizardRecords& records, const AlbumFinishContext& context) {
-  if (records.navigation.navigationKind == NavigationKind::Picture) UseDefaultButtons(records.navigation);
-  return RunAlbum(context, records.folders.destinationFolder,
-                  [&] { return context.engine.GenerateTagAlbum(records, context.pictures); });
-}
-
-std::string AlbumFailureReport(const AlbumOutcome& outcome) {
-  return FailureReport(outcome.failures, "pictures or pages could not be read or written");
+AlbumOutcome FinishTagAlbum(const TagWizardRecords& records, const AlbumFinishContext& context) {
+  if (!MakeDestination(records.folders.destinationFolder, context.prompter)) return {};
+  if (records.navigation.navigationKind != NavigationKind::Picture) {
+    return RunTagAlbum(records, context.pictures, context.prompter, context.job);
+  }
+  TagWizardRecords withButtons = records;
+  UseDefaultButtons(withButtons.navigation);
+  return RunTagAlbum(withButtons, context.pictures, context.prompter, context.job);
 }
 
 void UseSimpleTemplateFile(SimpleSettings& simple, const std::string& templatePath) {

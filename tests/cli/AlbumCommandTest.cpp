@@ -6,8 +6,6 @@
 #include "CliFixtures.h"
 #include "CliRunner.h"
 #include "TempDir.h"
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
 #include "core/FolderListing.h"
 #include "core/RecordingPrompter.h"
 #include "wizards/AlbumFinish.h"
@@ -110,12 +108,10 @@ TEST_F(AlbumCommand, TheCommandLineAndAFinishMakeTheSameAlbumFromTheSameRecords)
   table.folders.sourceKind = SourceKind::Folder;
   table.folders.sourceFolder = pictures;
   table.folders.destinationFolder = dir.file("finish");
-  CPrzegladara engine(prompter, nullptr);
-  WriteTableRunSettings(table, engine.runSettings);
-  engine.runSettings.templatePath = templatePath;
+  table.table.templatePath = templatePath;
   PictureList none;
   JobControl job;
-  ASSERT_TRUE(FinishTableAlbum(table, {none, engine, prompter, job, dir.file("data")}).Clean());
+  ASSERT_TRUE(FinishTableAlbum(table, {none, prompter, job, dir.file("data")}).Clean());
 
   const auto made = FilesWithContents(dir.file("cli"));
   EXPECT_THAT(made, SizeIs(2 + 5 + 5 + 5 + 3));  // pages, thumbnails, large pictures and pages, buttons
@@ -151,6 +147,29 @@ TEST_F(AlbumCommand, APageThatCannotBeWrittenIsNamedAndTheStatusIsOne) {
   EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" + dir.file("album/page1.htm") +
                          ": Is a directory\n");
   EXPECT_TRUE(PathExists(dir.file("album/page0.htm")));
+}
+
+TEST_F(AlbumCommand, AnAlbumWithoutItsFirstPageIsNotMade) {
+  std::filesystem::create_directories(dir.file("album/page0.htm"));
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  const CliRun run = Run({"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");  // neither a first page nor "Album made"
+  EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" + dir.file("album/page0.htm") +
+                         ": Is a directory\n");
+}
+
+TEST_F(AlbumCommand, AnUnwritableDestinationIsNamedBeforeAnyPicture) {
+  dir.write("album/images", "a file where the pictures' folder belongs");
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  for (const char* kind : {"simple", "table"}) {
+    const CliRun run = Run({"album", kind, "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain});
+    EXPECT_EQ(run.status, 1) << kind;
+    EXPECT_EQ(run.out, "") << kind;
+    EXPECT_EQ(run.err, "warning: The folder " + dir.file("album/images") + " cannot be written: Not a directory\n")
+        << kind;
+  }
+  EXPECT_THAT(Names(dir.file("album")), ElementsAre("images"));
 }
 
 TEST_F(AlbumCommand, APictureThatCannotBeWrittenIsNamedAtTheEndAndTheStatusIsOne) {

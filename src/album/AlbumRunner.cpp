@@ -1,6 +1,10 @@
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,14 +17,24 @@
 
 namespace velmor {
 
-CPrzegladara::CPrzegladara(Prompter& prompter, PreviewBrowser* browser) : prompter_(prompter), browser_(browser) {
-  SetDefaults();
-  previewSnapshot_.fill(StartSnapshot());
+std::string UnwritableFolderMessage(const std::string& folder, const std::string& reason) {
+  return "The folder " + folder + " cannot be written: " + reason;
 }
 
-void CPrzegladara::SetDefaults() { runSettings = AlbumRunSettings::Defaults(); }
+std::string AlbumFailureReport(const AlbumOutcome& outcome) {
+  return FailureReport(outcome.failures, "pictures or pages could not be read or written");
+}
 
-void CPrzegladara::ReadTemplate(const std::string& path) {
+std::string AlbumUnfinishedMessage(const AlbumOutcome& outcome) {
+  const std::string pages = outcome.pagesWritten == 0 ? "no pages" : std::to_string(outcome.pagesWritten) + " pages";
+  return "The album in " + outcome.folder + " is unfinished: " + std::to_string(outcome.picturesWritten) +
+         " pictures written, " + pages;
+}
+
+AlbumRunner::AlbumRunner(Prompter& prompter, AlbumRunSettings settings, JobControl* job)
+    : runSettings(std::move(settings)), prompter_(prompter), job_(job) {}
+
+void AlbumRunner::ReadTemplate(const std::string& path) {
   templateLines.clear();
   CStringFile reader(2048, &prompter_);
   if (!reader.OpenFile(path)) return;
@@ -29,12 +43,12 @@ void CPrzegladara::ReadTemplate(const std::string& path) {
   reader.CloseFile();
 }
 
-bool CPrzegladara::TemplateHasTag(const std::string& tag) const {
+bool AlbumRunner::TemplateHasTag(const std::string& tag) const {
   return std::any_of(templateLines.begin(), templateLines.end(),
                      [&](const std::string& line) { return LowerCase(line).find(tag) != std::string::npos; });
 }
 
-void CPrzegladara::SplitAtTag(const std::string& tag) {
+void AlbumRunner::SplitAtTag(const std::string& tag) {
   headLines.clear();
   tailLines.clear();
   if (!TemplateHasTag(tag)) return;
@@ -52,7 +66,7 @@ void CPrzegladara::SplitAtTag(const std::string& tag) {
   }
 }
 
-void CPrzegladara::ReplaceAlbumTitle(const std::string& title) {
+void AlbumRunner::ReplaceAlbumTitle(const std::string& title) {
   const std::string tag = kAlbumTitleTag;
   for (auto* lines : {&headLines, &tailLines}) {
     for (std::string& line : *lines) {
@@ -62,7 +76,7 @@ void CPrzegladara::ReplaceAlbumTitle(const std::string& title) {
   }
 }
 
-bool CPrzegladara::WritePageFile(const std::string& path) const {
+bool AlbumRunner::WritePageFile(const std::string& path) const {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
   bool written = true;
@@ -75,7 +89,7 @@ bool CPrzegladara::WritePageFile(const std::string& path) const {
   return (std::fclose(file) == 0) && written;
 }
 
-void CPrzegladara::MakeAlbumFolders(const std::string& destination, bool large, bool nav) const {
+void AlbumRunner::MakeAlbumFolders(const std::string& destination, bool large, bool nav) {
   if (destination.empty()) return;  // never the current or the root folder
   std::vector<std::string> folders = {"images", "images/thumbnails"};
   if (large) folders.push_back("images/largeimages");
@@ -89,6 +103,25 @@ void CPrzegladara::MakeAlbumFolders(const std::string& destination, bool large, 
 
 namespace {
 
+std::vector<std::string> AlbumFolders(const std::string& destination, bool large, bool nav) {
+  std::vector<std::string> folders = {destination, JoinPath(destination, "images"),
+                                      JoinPath(destination, "images/thumbnails")};
+  if (large) folders.push_back(JoinPath(destination, "images/largeimages"));
+  if (nav) folders.push_back(JoinPath(destination, "images/nav"));
+  if (large) folders.push_back(JoinPath(destination, "largepages"));
+  return folders;
+}
+
+// Why no file can be made in `folder`; empty when one can.
+std::string WhyNotWritable(const std::string& folder) {
+  std::string probe = JoinPath(folder, ".velmor-XXXXXX");
+  const int descriptor = ::mkstemp(probe.data());
+  if (descriptor < 0) return std::strerror(errno);
+  ::close(descriptor);
+  ::unlink(probe.c_str());
+  return "";
+}
+
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
@@ -97,18 +130,32 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 
 }  // namespace
 
-void CPrzegladara::ListExported(const std::string& destination, bool large) {
+std::pair<std::string, std::string> AlbumRunner::UnwritableAlbumFolder(const std::string& destination, bool large,
+                                                                    bool nav) {
+  for (const std::string& folder : AlbumFolders(destination, large, nav)) {
+    const std::string reason = WhyNotWritable(folder);
+    if (!reason.empty()) return {folder, reason};
+  }
+  return {};
+}
+
+bool AlbumRunner::AlbumFoldersWritable(const std::string& destination, bool large, bool nav) {
+  const auto [folder, reason] = UnwritableAlbumFolder(destination, large, nav);
+  return folder.empty() || Refuse(UnwritableFolderMessage(folder, reason));
+}
+
+void AlbumRunner::ListExported(const std::string& destination, bool large) {
   thumbnailNames = NamesIn(JoinPath(destination, "images/thumbnails"));
   largeImageNames = large ? NamesIn(JoinPath(destination, "images/largeimages")) : std::vector<std::string>();
 }
 
-int CPrzegladara::PageCount() const {
+int AlbumRunner::PageCount() const {
   const int perPage = PicturesPerPage();
   const int pictures = static_cast<int>(thumbnailNames.size());
   return pictures / perPage + (pictures % perPage != 0 ? 1 : 0);
 }
 
-void CPrzegladara::NamePages(CTRenamer& pageNaming, int pageCount) {
+void AlbumRunner::NamePages(CTRenamer& pageNaming, int pageCount) {
   const std::string title = TitleOf(runSettings.templatePath), extension = TemplateExtension();
   pageNames.clear();
   pageNaming.SaveCounters();
@@ -118,21 +165,22 @@ void CPrzegladara::NamePages(CTRenamer& pageNaming, int pageCount) {
   pageNaming.RestoreCounters();
 }
 
-bool CPrzegladara::PageNameUsable(int page) {
+bool AlbumRunner::PageNameUsable(int page) {
   const std::string& name = pageNames[page];
   if (IsSingleFileName(name)) return true;
   if (job_) job_->Fail(name, kPageNameReason);
   return false;
 }
 
-bool CPrzegladara::Refuse(const char* message) {
+bool AlbumRunner::Refuse(const std::string& message) {
   prompter_.tell(message, kRunCaption, PromptIcon::Warning);
   return false;
 }
 
-int CPrzegladara::LayoutColumns() const { return std::max(runSettings.columns, 1); }
-int CPrzegladara::LayoutRows() const { return std::max(runSettings.rows, 1); }
+int AlbumRunner::LayoutColumns() const { return std::max(runSettings.columns, 1); }
+int AlbumRunner::LayoutRows() const { return std::max(runSettings.rows, 1); }
+int AlbumRunner::PicturesPerPage() const { return LayoutColumns() * LayoutRows(); }
 
-std::string CPrzegladara::TemplateExtension() const { return ExtensionOf(FileNameOf(runSettings.templatePath)); }
+std::string AlbumRunner::TemplateExtension() const { return ExtensionOf(FileNameOf(runSettings.templatePath)); }
 
 }  // namespace velmor
