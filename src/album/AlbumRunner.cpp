@@ -1,5 +1,6 @@
 #include "album/AlbumRunner.h"
 
+#include "album/PictureExport.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
@@ -31,8 +33,16 @@ std::string AlbumUnfinishedMessage(const AlbumOutcome& outcome) {
          " pictures written, " + pages;
 }
 
+std::string OversizedTableMessage(int32_t rows, int32_t columns) {
+  return "A table of " + std::to_string(rows) + " rows and " + std::to_string(columns) +
+         " columns is more than an album page can hold (at most " + std::to_string(kMostTableCells) + " of each)";
+}
+
 AlbumRunner::AlbumRunner(Prompter& prompter, AlbumRunSettings settings, JobControl* job)
-    : runSettings(std::move(settings)), prompter_(prompter), job_(job) {}
+    : runSettings(std::move(settings)),
+      prompter_(prompter),
+      job_(job),
+      started_(std::filesystem::file_time_type::clock::now()) {}
 
 void AlbumRunner::ReadTemplate(const std::string& path) {
   templateLines.clear();
@@ -124,7 +134,9 @@ std::string WhyNotWritable(const std::string& folder) {
 
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
+  for (const FolderEntry& entry : ListFolder(folder)) {
+    if (!IsOwnTemporaryName(entry.name)) names.push_back(entry.name);
+  }
   return names;
 }
 
@@ -142,6 +154,25 @@ std::pair<std::string, std::string> AlbumRunner::UnwritableAlbumFolder(const std
 bool AlbumRunner::AlbumFoldersWritable(const std::string& destination, bool large, bool nav) {
   const auto [folder, reason] = UnwritableAlbumFolder(destination, large, nav);
   return folder.empty() || Refuse(UnwritableFolderMessage(folder, reason));
+}
+
+void AlbumRunner::RemoveStaleTemporaries(const std::string& destination, bool large, bool nav) const {
+  for (const std::string& folder : AlbumFolders(destination, large, nav)) {
+    for (const FolderEntry& entry : ListFolder(folder)) {
+      if (entry.isFolder || !IsOwnTemporaryName(entry.name)) continue;
+      const std::filesystem::path path = JoinPath(folder, entry.name);
+      std::error_code error;
+      if (!std::filesystem::is_symlink(path, error) && std::filesystem::last_write_time(path, error) < started_ &&
+          !error) {
+        std::filesystem::remove(path, error);
+      }
+    }
+  }
+}
+
+bool AlbumRunner::TableSizeUsable() {
+  if (runSettings.rows <= kMostTableCells && runSettings.columns <= kMostTableCells) return true;
+  return Refuse(OversizedTableMessage(runSettings.rows, runSettings.columns));
 }
 
 void AlbumRunner::ListExported(const std::string& destination, bool large) {
@@ -179,7 +210,11 @@ bool AlbumRunner::Refuse(const std::string& message) {
 
 int AlbumRunner::LayoutColumns() const { return std::max(runSettings.columns, 1); }
 int AlbumRunner::LayoutRows() const { return std::max(runSettings.rows, 1); }
-int AlbumRunner::PicturesPerPage() const { return LayoutColumns() * LayoutRows(); }
+int AlbumRunner::PicturesPerPage() const {
+  // Rows and columns from a settings file may be as large as a 32-bit number holds.
+  const int64_t cells = static_cast<int64_t>(LayoutColumns()) * LayoutRows();
+  return static_cast<int>(std::min<int64_t>(cells, std::numeric_limits<int>::max()));
+}
 
 std::string AlbumRunner::TemplateExtension() const { return ExtensionOf(FileNameOf(runSettings.templatePath)); }
 

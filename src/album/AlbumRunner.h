@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -40,6 +41,12 @@ inline constexpr const char* kEmptyPictureListMessage = "Picture List is empty";
 inline constexpr const char* kSimpleEmptyPictureListMessage = "Picture list is empty";
 inline constexpr const char* kPageNameReason = "the page name is not a single file name";
 inline constexpr const char* kNoSupportedFormatMessage = "Source folder doesn't contain any supported format";
+// The most rows, and the most columns, an album page can have: more would only be empty cells.
+inline constexpr int32_t kMostTableCells = 10000;
+// "A table of R rows and C columns is more than an album page can hold (at most 10000 of each)".
+std::string OversizedTableMessage(int32_t rows, int32_t columns);
+// The most rows and columns a preview draws; the preview pane shows far fewer.
+inline constexpr int32_t kMostPreviewCells = 100;
 // "The folder <folder> cannot be written: <reason>", told before any picture is tried.
 std::string UnwritableFolderMessage(const std::string& folder, const std::string& reason);
 
@@ -112,8 +119,11 @@ class AlbumRunner {
   // the reason; empty when every one can be written. A probe file is made and removed.
   static std::pair<std::string, std::string> UnwritableAlbumFolder(const std::string& destination, bool large,
                                                                    bool nav);
+  // Removes the program's own temporary files (".velmor-" and six characters) from the
+  // album's folders that are older than this runner: what a run that was killed left behind.
+  void RemoveStaleTemporaries(const std::string& destination, bool large, bool nav) const;
   // thumbnailNames, and largeImageNames when `large` (else empty), from the album's picture
-  // folders, in listing order.
+  // folders, in listing order; the program's own temporary files are passed over.
   void ListExported(const std::string& destination, bool large);
   // Album pages needed for thumbnailNames at the run's columns x rows.
   int PageCount() const;
@@ -168,6 +178,9 @@ class AlbumRunner {
   // Copies a navigation button picture unchanged into destination/images/nav; a picture of
   // an unsupported type, or one that does not load, is passed over.
   static void CopyButtonPicture(const std::string& path, const std::string& destination);
+  // The button pictures at `paths` into the album; a copy that would replace one of the
+  // pictures of `source` is not made and is reported to the job.
+  void CopyButtons(const std::vector<std::string>& paths, const std::string& destination, const PictureSource& source);
 
   // ---- Preview pages ---------------------------------------------------------------------
   // outputLines = a table of sample pictures at the run settings' layout, with the
@@ -214,6 +227,8 @@ class AlbumRunner {
   bool SourceAccepted(const PictureSource& source);
   // Tells which album folder cannot be written; false then.
   bool AlbumFoldersWritable(const std::string& destination, bool large, bool nav);
+  // Tells that the run settings' rows or columns are more than a page can hold; false then.
+  bool TableSizeUsable();
 
   // ---- Job control of a run (RunJob.cpp) ----
   // True once the run's job control asks the run to stop.
@@ -263,6 +278,7 @@ class AlbumRunner {
  private:
   Prompter& prompter_;
   JobControl* job_ = nullptr;
+  std::filesystem::file_time_type started_;  // when the runner was made
 };
 
 }  // namespace velmor

@@ -3,6 +3,7 @@
 #include "album/PictureExport.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "album/AlbumRunner.h"
 #include "album/WizardRecords.h"
@@ -52,13 +53,27 @@ ExportPassValues SimplePass(const std::string& targetFolder, int size, int quali
 
 }  // namespace
 
+bool IsOwnTemporaryName(const std::string& name) {
+  const std::string prefix = ".velmor-";
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool IsOneOfTheSources(const std::string& path, const std::vector<SourcePicture>& sources) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return false;
+  return std::any_of(sources.begin(), sources.end(), [&](const SourcePicture& source) {
+    std::error_code sameError;
+    return std::filesystem::equivalent(path, source.path, sameError);
+  });
+}
+
 std::vector<SourcePicture> ListSourcePictures(const PictureSource& source) {
   std::vector<SourcePicture> pictures;
   if (!source.FromFolder()) {
     return source.list ? SourcesOfList(*source.list) : pictures;
   }
   for (const FolderEntry& entry : ListFolder(source.folder)) {
-    if (source.simpleRun && entry.isFolder) continue;
+    if ((source.simpleRun && entry.isFolder) || IsOwnTemporaryName(entry.name)) continue;
     const ImageFormat format = FormatOfName(entry.name);
     if (format == kFormatUnknown) continue;
     const int index = static_cast<int>(pictures.size());
@@ -149,12 +164,22 @@ bool AlbumRunner::ExportRunPictures(const FolderSettings& folders, ThumbnailSett
   ExportPassValues largePass = RecordPass(largeImages, JoinPath(destination, "images/largeimages"));
   if (!ExportPasses(source, thumbnailPass, largeImages.useLargeImages == 1 ? &largePass : nullptr)) return false;
   if (navigation.navigationKind == NavigationKind::Picture) {
-    for (const std::string* button :
-         {&navigation.previousImagePath, &navigation.nextImagePath, &navigation.upImagePath}) {
-      CopyButtonPicture(*button, destination);
-    }
+    CopyButtons({navigation.previousImagePath, navigation.nextImagePath, navigation.upImagePath}, destination, source);
   }
   return true;
+}
+
+void AlbumRunner::CopyButtons(const std::vector<std::string>& paths, const std::string& destination,
+                              const PictureSource& source) {
+  const std::vector<SourcePicture> sources = ListSourcePictures(source);
+  for (const std::string& path : paths) {
+    const std::string target = JoinPath(destination, "images/nav/" + FileNameOf(path));
+    if (!IsOneOfTheSources(target, sources)) {
+      CopyButtonPicture(path, destination);
+    } else if (job_) {
+      job_->Fail(target, kReplacesSourceReason);
+    }
+  }
 }
 
 }  // namespace velmor

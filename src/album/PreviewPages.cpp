@@ -58,12 +58,13 @@ void AlbumRunner::BuildPreviewTable() {
   outputLines.clear();
   outputLines.push_back(TableTag());
   const std::string cellTag = CellTag(s.columns, s.rows);
+  const int32_t rows = std::min(s.rows, kMostPreviewCells), columns = std::min(s.columns, kMostPreviewCells);
   const std::string sample = "<img src='" + ProgramFolder() +
                              "img/prv.jpg' vspace=0 hspace=0 width=" + std::to_string(s.previewThumbWidth) +
                              " height=" + std::to_string(s.previewThumbHeight) + "></td>";
-  for (int row = 0; row < s.rows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     outputLines.push_back("<tr>");
-    for (int column = 0; column < s.columns; ++column) {
+    for (int column = 0; column < columns; ++column) {
       outputLines.push_back(cellTag);
       outputLines.push_back(sample);
     }

@@ -12,9 +12,11 @@ bool AlbumRunner::GenerateSimpleAlbum(SimpleSettings& simple, const PictureList&
   const std::string& destination = simple.destinationFolder;
   // An empty destination would put the album into whatever the current folder is.
   if (destination.empty()) return Refuse(kNoDestinationMessage);
+  if (!TableSizeUsable()) return false;
   const bool large = simple.useLargePreview == 1;
   MakeAlbumFolders(destination, large, true);
   if (!AlbumFoldersWritable(destination, large, true)) return false;
+  RemoveStaleTemporaries(destination, large, true);
 
   const JobMark beforeExport = MarkJob();
   const PictureSource source{simple.sourceKind, simple.sourceFolder, &pictures, true};
@@ -23,10 +25,7 @@ bool AlbumRunner::GenerateSimpleAlbum(SimpleSettings& simple, const PictureList&
   const bool exported = ExportPasses(source, thumbnails, large ? &largePictures : nullptr);
   tally.picturesWritten = ItemsWrittenSince(beforeExport);
   if (!exported || Cancelled()) return false;
-  for (const std::string* button :
-       {&runSettings.previousImagePath, &runSettings.nextImagePath, &runSettings.upImagePath}) {
-    CopyButtonPicture(*button, destination);
-  }
+  CopyButtons({runSettings.previousImagePath, runSettings.nextImagePath, runSettings.upImagePath}, destination, source);
 
   ListExported(destination, large);
   const int pageCount = PageCount();

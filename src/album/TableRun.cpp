@@ -12,11 +12,13 @@ namespace velmor {
 bool AlbumRunner::GenerateTableAlbum(TableWizardRecords& records, const PictureList& pictures) {
   const std::string& destination = records.folders.destinationFolder;
   if (destination.empty()) return Refuse(kNoDestinationMessage);
+  if (!TableSizeUsable()) return false;
   const bool large = records.largeImages.useLargeImages == 1;
   const NavigationSettings& navigation = records.navigation;
   const bool buttons = navigation.navigationKind == NavigationKind::Picture;
   MakeAlbumFolders(destination, large, buttons);
   if (!AlbumFoldersWritable(destination, large, buttons)) return false;
+  RemoveStaleTemporaries(destination, large, buttons);
 
   ReadTemplate(runSettings.templatePath);
   if (!TemplateHasTag(kAlbumTag)) return Refuse(kNoAlbumTagMessage);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "album/AlbumRunner.h"
+#include "album/PictureExport.h"
 #include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
@@ -24,7 +25,8 @@ bool IsPlainFileName(const std::string& name) {
 bool AlbumRunner::GenerateTagAlbum(TagWizardRecords& records, const PictureList& pictures) {
   const std::string& destination = records.folders.destinationFolder;
   if (destination.empty()) return Refuse(kNoDestinationMessage);
-  // A template without picture tags is refused before anything is made.
+  // The pictures and the template are checked before anything is made.
+  if (!SourceAccepted({records.folders.sourceKind, records.folders.sourceFolder, &pictures, false})) return false;
   ReadTemplate(runSettings.templatePath);
   const int perPage = CountPictureTags();
   if (perPage == 0) return Refuse(kNoTagsMessage);
@@ -33,6 +35,7 @@ bool AlbumRunner::GenerateTagAlbum(TagWizardRecords& records, const PictureList&
   const bool buttons = navigation.navigationKind == NavigationKind::Picture;
   MakeAlbumFolders(destination, large, buttons);
   if (!AlbumFoldersWritable(destination, large, buttons)) return false;
+  RemoveStaleTemporaries(destination, large, buttons);
 
   const JobMark beforeExport = MarkJob();
   const bool exported =

@@ -187,11 +187,8 @@ int Finish(AlbumJob& job, const std::string& destination,
   TerminalJob terminal(job.prompter, "Making the album");
   terminal.Control().SetWorkers(job.jobs);
   const AlbumOutcome outcome = finish(job, {job.pictures, job.prompter, terminal.Control(), DataFolder()});
-  if (outcome.cancelled) {
-    const int status = terminal.ReportInterrupted("pictures and pages");
-    ReportProblem(AlbumUnfinishedMessage(outcome));
-    return status;
-  }
+  // What an interrupted album holds: its pictures and pages written, not the items started.
+  if (outcome.cancelled) return terminal.ReportInterruptedWith(AlbumUnfinishedMessage(outcome));
   if (!outcome.made) {
     if (!outcome.failures.empty()) ReportProblem(AlbumFailureReport(outcome));
     return kExitFailure;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "album/AlbumRunner.h"
+#include "album/PictureExport.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
@@ -46,14 +47,20 @@ bool MakeDestination(const std::string& destination, Prompter& prompter) {
 // After a run with a library template the template's other files (style sheets, pictures)
 // go into the album, and into its large pages' folder when it has one; the preview page that
 // the wizard wrote beside the template is removed first. Copy failures are passed over.
+// A file of the template that would replace one of the album's own pictures (an album made
+// into the pictures' folder) is not copied and is added to the outcome's failures.
 void CopyLibraryFiles(const std::string& libraryFolder, const std::string& name, const std::string& destination,
-                      bool large) {
+                      bool large, const PictureSource& source, AlbumOutcome& outcome) {
   if (!IsSafeTemplateName(name)) return;
   const std::string folder = CTTempLibrary(libraryFolder).TemplateFolder(name);
   if (!IsFolder(folder)) return;
   std::remove(JoinPath(folder, kPreviewPageName).c_str());
-  CopyTemplateFolder(folder, destination, true);
-  if (large) CopyTemplateFolder(folder, JoinPath(destination, "largepages"), true);
+  const std::vector<SourcePicture> sources = ListSourcePictures(source);
+  const auto isSource = [&sources](const std::string& target) { return IsOneOfTheSources(target, sources); };
+  std::vector<std::string> kept;
+  CopyTemplateFolder(folder, destination, true, isSource, &kept);
+  if (large) CopyTemplateFolder(folder, JoinPath(destination, "largepages"), true, isSource, &kept);
+  for (const std::string& path : kept) outcome.failures.push_back({path, kReplacesSourceReason});
 }
 
 // Picture navigation needs button pictures; the Tag Based wizard never shows its navigation
@@ -77,7 +84,8 @@ AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFi
   AlbumOutcome outcome = RunSimpleAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && !simple.libraryTemplateName.empty()) {
     CopyLibraryFiles(context.libraryFolder, simple.libraryTemplateName, simple.destinationFolder,
-                     simple.useLargePreview == 1);
+                     simple.useLargePreview == 1, {simple.sourceKind, simple.sourceFolder, &context.pictures, true},
+                     outcome);
   }
   return outcome;
 }
@@ -87,7 +95,8 @@ AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFini
   AlbumOutcome outcome = RunTableAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && records.table.templateFromLibrary == 1) {
     CopyLibraryFiles(context.libraryFolder, records.table.libraryTemplateName, records.folders.destinationFolder,
-                     records.largeImages.useLargeImages == 1);
+                     records.largeImages.useLargeImages == 1,
+                     {records.folders.sourceKind, records.folders.sourceFolder, &context.pictures, false}, outcome);
   }
   return outcome;
 }

@@ -42,6 +42,9 @@ TEST_F(PreviewPages, ZeroRowsOrColumnsAreDrawnAsTheyAre) {
   EXPECT_EQ(PreviewTable(engine.runSettings), (Lines{table_, "</table>"}));
   engine.runSettings.rows = 2;
   EXPECT_EQ(PreviewTable(engine.runSettings), (Lines{table_, "<tr>", "</tr>", "<tr>", "</tr>", "</table>"}));
+  // A table no page can hold is drawn as far as the pane could show it.
+  engine.runSettings.rows = engine.runSettings.columns = 65536;
+  EXPECT_EQ(PreviewTable(engine.runSettings).size(), 2u + 100u * (2u + 2u * 100u));
 }
 
 TEST_F(PreviewPages, NavigationShowsTextsOrButtonsWithoutLinks) {

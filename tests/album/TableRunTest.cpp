@@ -1,3 +1,4 @@
+#include <chrono>
 #include <regex>
 
 #include "EngineFixture.h"
@@ -223,6 +224,46 @@ TEST_F(TableRun, AnUnwritableAlbumFolderIsToldBeforeAnyPicture) {
   EXPECT_EQ(prompter.Texts(), (Lines{"The folder " + dir.file("album/images") + " cannot be written: Not a directory"}));
   EXPECT_EQ(job.Progress().total, 0);
   EXPECT_FALSE(outcome.made);
+}
+
+TEST_F(TableRun, RowsAndColumnsNoPageCanHoldAreRefusedBeforeAnything) {
+  AddPictures(1);
+  std::filesystem::remove_all(dir.file("album"));
+  const std::pair<int32_t, int32_t> sizes[] = {{65536, 65536}, {2147483647, 2}, {1, kMostTableCells + 1}};
+  for (const auto& [rows, columns] : sizes) {
+    prompter.messages.clear();
+    records.table.rows = rows;
+    records.table.columns = columns;
+    EXPECT_FALSE(Run()) << rows << " x " << columns;
+    EXPECT_EQ(prompter.Texts(), Lines{OversizedTableMessage(rows, columns)});
+    EXPECT_FALSE(PathExists(dir.file("album/images")));
+  }
+  EXPECT_EQ(OversizedTableMessage(65536, 2),
+            "A table of 65536 rows and 2 columns is more than an album page can hold (at most 10000 of each)");
+  // The largest table a page can hold makes one page of one picture.
+  std::filesystem::create_directories(dir.file("album"));
+  records.table.rows = records.table.columns = kMostTableCells;
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Pages(), Lines{"album01.htm"});
+}
+
+TEST_F(TableRun, TheProgramsOwnTemporariesArePassedOverAndStaleOnesRemoved) {
+  ASSERT_TRUE(test::WritePicture(dir.file("photos/a.jpg"), 40, 30));
+  ASSERT_TRUE(test::WritePicture(dir.file("photos/.velmor-Ab12Cd"), 40, 30));  // left by a killed run
+  records.folders.sourceKind = SourceKind::Folder;
+  records.folders.sourceFolder = dir.file("photos");
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::string stale = dir.file("album/images/thumbnails/.velmor-x1Y2z3");
+  const std::string fresh = dir.file("album/images/thumbnails/.velmor-q7W8e9");  // another run's, still working
+  ASSERT_TRUE(test::WritePicture(stale, 10, 10));
+  ASSERT_TRUE(test::WritePicture(fresh, 10, 10));
+  std::filesystem::last_write_time(stale, now - std::chrono::hours(1));
+  std::filesystem::last_write_time(fresh, now + std::chrono::hours(1));
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Listed("images/thumbnails"), (Lines{".velmor-q7W8e9", "a_small_01.jpg"}));
+  EXPECT_EQ(Listed("largepages"), Lines{"a_big_01.htm"});
+  EXPECT_EQ(Album("album01.htm").find(".velmor"), std::string::npos);
+  EXPECT_EQ(outcome.picturesWritten, 2);
 }
 
 TEST_F(TableRun, PageNamesThatLeaveTheAlbumAreNotWrittenAndReported) {

@@ -81,9 +81,8 @@ TEST_F(TagRun, RefusalsEndTheRunWithTheirMessage) {
     EXPECT_FALSE(Run());
     EXPECT_EQ(prompter.Texts(), Lines{c.message});
   }
-  // The template is checked before any picture is exported, and no page was written.
-  EXPECT_TRUE(Listed("album/images/thumbnails").empty());
-  EXPECT_EQ(Listed("album"), (Lines{"images", "largepages"}));
+  // The pictures and the template are checked before anything is made.
+  EXPECT_TRUE(Listed("album").empty());
 }
 
 TEST_F(TagRun, ARefusedTemplateLeavesNothingBehind) {

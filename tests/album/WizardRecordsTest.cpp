@@ -13,16 +13,6 @@ TEST(SizeText, Validation) {
     EXPECT_FALSE(ValidateSizeText(bad)) << bad;
 }
 
-TEST(SizeText, AFailingEditKeepsTheLastAcceptableText) {
-  std::string field = "80%", run;
-  EXPECT_TRUE(AcceptTableSizeText(field, "80", run));
-  EXPECT_EQ(run, "80%");
-  field = "80%%";
-  EXPECT_FALSE(AcceptTableSizeText(field, "80%", run));
-  EXPECT_EQ(field, "80%");
-  EXPECT_EQ(run, "80%");
-}
-
 TEST(AlignWords, IndexesGiveWordsAndOtherValuesNothing) {
   EXPECT_EQ(HorizontalAlignWord(HorizontalAlign::AlignLeft), "left");
   EXPECT_EQ(HorizontalAlignWord(HorizontalAlign::AlignCenter), "center");

@@ -62,9 +62,10 @@ TEST_F(TableWizardTest, StepsShowTheirHeadersAndButtons) {
   EXPECT_EQ(Run().albumKind, AlbumKind::Table);
 }
 
-TEST_F(TableWizardTest, CommandShowsTheTemplateOrTheStartPageAndOpensTheWizard) {
+// The preview of the wizard's records, what its Finish makes, from the moment it opens.
+TEST_F(TableWizardTest, CommandShowsThePreviewOrTheStartPageAndOpensTheWizard) {
   const std::string albumTemplate = WriteTemplate("site/album.htm");
-  const std::pair<std::string, std::string> cases[] = {{albumTemplate, "file://" + albumTemplate},
+  const std::pair<std::string, std::string> cases[] = {{albumTemplate, "file://" + dir.path() + "/site/tmpprv.htm"},
                                                        {"", "file://" + ProgramFolder() + "dflt/startpage.htm"}};
   for (const auto& [templatePath, shown] : cases) {
     Records().table.templatePath = templatePath;

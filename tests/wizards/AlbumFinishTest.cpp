@@ -95,6 +95,9 @@ TEST_F(TableFinish, ACancelStopsTheRunBetweenPagesAndCopiesNothing) {
   EXPECT_FALSE(PathExists(Album("style.css")));
   EXPECT_EQ(job.Progress().done, job.Progress().total - 1);
   EXPECT_TRUE(prompter.messages.empty());
+  // What is left: the pictures and pages written, not the items started.
+  EXPECT_EQ(AlbumUnfinishedMessage(outcome),
+            "The album in " + dir.file("out/album") + " is unfinished: 3 pictures written, 2 pages");
 }
 
 }  // namespace

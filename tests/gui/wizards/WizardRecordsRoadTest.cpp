@@ -218,13 +218,13 @@ TEST_F(WizardRecordsRoadTest, SimpleFinishAfterALoadIsTheCommandLinesAlbum) {
   SaveSettings();
 
   Restart();
+  OpenAndCancel("tagWizard");
+  LoadSettings();
   // A Table Based wizard with text navigation and a table width of its own, opened and
   // cancelled: none of it reaches the Simple album.
   window->TableWizard().table.tableWidth = "90%";
   window->TableWizard().navigation.navigationKind = NavigationKind::Text;
   OpenAndCancel("tableWizard");
-  LoadSettings();
-  OpenAndCancel("tagWizard");
   WithWizard<CTEasyContener>("simpleWizard", [&](CTEasyContener& sheet) {
     EXPECT_EQ(window->Engine().runSettings.albumKind, AlbumKind::Simple);
     EXPECT_EQ(window->Engine().runSettings.tableWidth, "");
@@ -324,9 +324,9 @@ TEST_F(WizardRecordsRoadTest, ACancelledRunSaysWhatIsLeft) {
   records.folders.destinationFolder = dir.file("album");
   records.table.templatePath = dir.write("site/album.htm", "<velmor_fa>\n");
   records.largeImages.useLargeImages = 0;
-  // The user cancels as the first page is about to be written.
+  // The user cancels once the five pictures are made.
   JobControl job([&job](const JobProgress& progress) {
-    if (progress.item == "album01.htm") job.Cancel();
+    if (progress.done == 5) job.Cancel();
   });
   EXPECT_FALSE(RunAlbumFinish(window.get(), prompter, [](const QUrl&) { return true; }, [&](JobControl&) {
     return FinishTableAlbum(records, {window->Pictures(), prompter, job, dir.file("data")});
