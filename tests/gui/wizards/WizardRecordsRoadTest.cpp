@@ -131,7 +131,6 @@ class WizardRecordsRoadTest : public MainWindowFixture {
     const Files made = FilesWithContents(window);
     EXPECT_GT(made.size(), 10u);
     EXPECT_EQ(made, FilesWithContents(commandLine));
-    EXPECT_EQ(UnresolvedLinks(window), std::vector<std::string>{});
   }
 };
 
@@ -191,6 +190,7 @@ TEST_F(WizardRecordsRoadTest, TableBasedFinishAfterALoadIsTheCommandLinesAlbum) 
 
   RunCommandLine("table", dir.file("cli"));
   ExpectSameAlbums(dir.file("window"), dir.file("cli"));
+  EXPECT_EQ(UnresolvedLinks(dir.file("window")), std::vector<std::string>{});
   const std::string firstPage = ReadText(dir.file("window/album01.htm"));
   EXPECT_NE(firstPage.find("bordercolor=#c03030"), std::string::npos);
   EXPECT_NE(firstPage.find("target='_blank'"), std::string::npos);
@@ -234,6 +234,7 @@ TEST_F(WizardRecordsRoadTest, SimpleFinishAfterALoadIsTheCommandLinesAlbum) {
 
   RunCommandLine("simple", dir.file("cli"));
   ExpectSameAlbums(dir.file("window"), dir.file("cli"));
+  EXPECT_EQ(UnresolvedLinks(dir.file("window")), std::vector<std::string>{});
   EXPECT_EQ(ReadText(dir.file("window/page0.html")).find("width=90%"), std::string::npos);
   EXPECT_NE(ReadText(dir.file("window/page0.html")).find("bordercolor=#c03030"), std::string::npos);
 }
@@ -271,6 +272,11 @@ TEST_F(WizardRecordsRoadTest, TagBasedFinishAfterALoadIsTheCommandLinesAlbum) {
 
   RunCommandLine("tag", dir.file("cli"));
   ExpectSameAlbums(dir.file("window"), dir.file("cli"));
+  // The template's own links: every page's pictures and large pages exist (the template
+  // leaves the link of a page's missing second picture and of the first page's way back empty).
+  for (const std::string& page : {"tags01.htm", "tags02.htm", "tags03.htm"}) {
+    EXPECT_EQ(MissingLinks(dir.file("window/") + page), std::vector<std::string>{}) << page;
+  }
   EXPECT_EQ(FilesIn(dir.file("window")), (std::vector<std::string>{"tags01.htm", "tags02.htm", "tags03.htm"}));
 }
 
