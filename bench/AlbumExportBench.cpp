@@ -30,8 +30,10 @@
 // After the standard headers: jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
 #include "album/PictureExport.h"
+#include "album/RunSettingsWrites.h"
+#include "album/WizardRecords.h"
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
@@ -97,11 +99,11 @@ bool SimpleExport(const std::string& photos, const std::string& album) {
   std::filesystem::create_directories(album + "/images/thumbnails");
   std::filesystem::create_directories(album + "/images/largeimages");
   RecordingPrompter prompter;
-  CPrzegladara engine(prompter, nullptr);
+  AlbumRunner runner(prompter, SimpleRunSettings(SimpleSettings()));
   const PictureSource source{SourceKind::Folder, photos, nullptr, true};
   ExportPassValues thumbnails = SimpleThumbnailPass(album + "/images/thumbnails", true);
   ExportPassValues large = SimpleLargePass(album + "/images/largeimages");
-  return engine.ExportPasses(source, thumbnails, &large);
+  return runner.ExportPasses(source, thumbnails, &large);
 }
 
 bool ThumbnailBatch(const std::vector<std::string>& photos, const std::string& out) {

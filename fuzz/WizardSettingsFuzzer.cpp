@@ -1,6 +1,6 @@
 // libFuzzer entry point for wizard settings files: loads the input into the records of the
-// three wizards, passes the loaded values on to the engine's run settings as the wizard pages
-// do, and checks that storing and loading again gives the same bytes.
+// three wizards, makes each wizard's run settings from them as its Finish and preview do, and
+// checks that storing and loading again gives the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,19 +18,11 @@ std::vector<uint8_t> Stored(velmor::CTSerialWizard& file) {
   return archive.Bytes();
 }
 
-void WriteIntoEngine(const velmor::SimpleWizardRecords& simple, const velmor::TableWizardRecords& table,
+void MakeRunSettings(const velmor::SimpleWizardRecords& simple, const velmor::TableWizardRecords& table,
                      const velmor::TagWizardRecords& tag) {
-  velmor::AlbumRunSettings run;
-  velmor::WriteSimpleLook(simple.simple, run);
-  velmor::WriteAlbumKind(table.folders, run);
-  velmor::WriteTableLayout(table.table, run);
-  velmor::WriteProportionalCells(table.table, run);
-  velmor::WritePreviewThumbSize(table.thumbnails, run);
-  velmor::WriteLinkTarget(table.largePage, run);
-  velmor::WriteNavigationKind(table.navigation, run);
-  velmor::WriteAlbumKind(tag.folders, run);
-  velmor::WritePreviewThumbSize(tag.thumbnails, run);
-  velmor::WriteNavigationKind(tag.navigation, run);
+  const velmor::AlbumRunSettings runs[] = {velmor::SimpleRunSettings(simple.simple), velmor::TableRunSettings(table),
+                                           velmor::TagRunSettings(tag)};
+  (void)runs;
 }
 
 }  // namespace
@@ -42,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velmor::CTSerialWizard file(simple, table, tag);
   velmor::Archive archive = velmor::Archive::ForLoading(std::vector<uint8_t>(data, data + size));
   const bool loaded = file.Serialize(archive);
-  WriteIntoEngine(simple, table, tag);
+  MakeRunSettings(simple, table, tag);
   if (!loaded) return 0;
 
   const std::vector<uint8_t> first = Stored(file);

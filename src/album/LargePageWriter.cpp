@@ -2,16 +2,16 @@
 // optionally links to the previous and next large pages and up to the album page.
 #include <algorithm>
 
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
 #include "core/PathText.h"
 
 namespace velmor {
 
-std::string CPrzegladara::LargePageName(size_t index) const {
+std::string AlbumRunner::LargePageName(size_t index) const {
   return TitleOf(largeImageNames[index]) + "." + TemplateExtension();
 }
 
-std::string CPrzegladara::PageHolding(size_t index) const {
+std::string AlbumRunner::PageHolding(size_t index) const {
   if (pageNames.empty()) return "";
   // A large picture beyond the thumbnails (put into the folder by hand) has no album page of
   // its own; it leads up to the last one.
@@ -19,7 +19,7 @@ std::string CPrzegladara::PageHolding(size_t index) const {
   return pageNames[page];
 }
 
-void CPrzegladara::AddLargeNavigation(size_t index, size_t count, const LargePageRun& run,
+void AlbumRunner::AddLargeNavigation(size_t index, size_t count, const LargePageRun& run,
                                       std::vector<std::string>& lines) const {
   const AlbumRunSettings& s = runSettings;
   count = std::min(count, largeImageNames.size());
@@ -52,7 +52,7 @@ void CPrzegladara::AddLargeNavigation(size_t index, size_t count, const LargePag
   lines.push_back("</table>");
 }
 
-void CPrzegladara::WriteLargePage(size_t index, size_t count, const LargePageRun& run) {
+void AlbumRunner::WriteLargePage(size_t index, size_t count, const LargePageRun& run) {
   if (runSettings.templatePath.empty() || index >= largeImageNames.size()) return;
   ReadTemplate(run.templatePath);
   SplitAtTag(kAlbumTag);

@@ -3,8 +3,9 @@
 #include "album/PictureExport.h"
 
 #include <algorithm>
+#include <filesystem>
 
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
@@ -52,13 +53,27 @@ ExportPassValues SimplePass(const std::string& targetFolder, int size, int quali
 
 }  // namespace
 
+bool IsOwnTemporaryName(const std::string& name) {
+  const std::string prefix = ".velmor-";
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool IsOneOfTheSources(const std::string& path, const std::vector<SourcePicture>& sources) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return false;
+  return std::any_of(sources.begin(), sources.end(), [&](const SourcePicture& source) {
+    std::error_code sameError;
+    return std::filesystem::equivalent(path, source.path, sameError);
+  });
+}
+
 std::vector<SourcePicture> ListSourcePictures(const PictureSource& source) {
   std::vector<SourcePicture> pictures;
   if (!source.FromFolder()) {
     return source.list ? SourcesOfList(*source.list) : pictures;
   }
   for (const FolderEntry& entry : ListFolder(source.folder)) {
-    if (source.simpleRun && entry.isFolder) continue;
+    if ((source.simpleRun && entry.isFolder) || IsOwnTemporaryName(entry.name)) continue;
     const ImageFormat format = FormatOfName(entry.name);
     if (format == kFormatUnknown) continue;
     const int index = static_cast<int>(pictures.size());
@@ -84,7 +99,7 @@ ExportPassValues SimpleThumbnailPass(const std::string& targetFolder, bool fromF
 
 ExportPassValues SimpleLargePass(const std::string& targetFolder) { return SimplePass(targetFolder, 450, 70, 1); }
 
-bool CPrzegladara::SourceAccepted(const PictureSource& source) {
+bool AlbumRunner::SourceAccepted(const PictureSource& source) {
   if (!source.FromFolder()) {
     if (source.list && !source.list->Empty()) return true;
     return Refuse(source.simpleRun ? kSimpleEmptyPictureListMessage : kEmptyPictureListMessage);
@@ -100,7 +115,7 @@ PictureRecipe ExportPassValues::Recipe() const {
   return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality};
 }
 
-bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pass) {
+bool AlbumRunner::ExportPass(const PictureSource& source, ExportPassValues& pass) {
   if (!SourceAccepted(source)) return false;
   if (pass.naming && !SettleVerdict(ValidateForRename(*pass.naming), prompter_)) return false;
   const PictureBatch batch =
@@ -111,7 +126,7 @@ bool CPrzegladara::ExportPass(const PictureSource& source, ExportPassValues& pas
   return !job.Cancelled();
 }
 
-bool CPrzegladara::ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large) {
+bool AlbumRunner::ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large) {
   if (!large) return ExportPass(source, thumbnails);
   if (!SourceAccepted(source)) return false;
   for (const ExportPassValues* pass : {&thumbnails, large}) {
@@ -128,7 +143,7 @@ bool CPrzegladara::ExportPasses(const PictureSource& source, ExportPassValues& t
   return !job.Cancelled();
 }
 
-void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string& destination) {
+void AlbumRunner::CopyButtonPicture(const std::string& path, const std::string& destination) {
   const std::string name = FileNameOf(path);
   const std::string extension = ExtensionOf(name);
   const ImageFormat format = FormatOfExtension(LowerCase(extension));
@@ -140,7 +155,7 @@ void CPrzegladara::CopyButtonPicture(const std::string& path, const std::string&
   button.Save(JoinPath(destination, "images/nav/" + StripExtension(name) + "." + extension), format);
 }
 
-bool CPrzegladara::ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
+bool AlbumRunner::ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
                                      LargeImageSettings& largeImages, const NavigationSettings& navigation,
                                      const PictureList& pictures) {
   const std::string& destination = folders.destinationFolder;
@@ -149,12 +164,22 @@ bool CPrzegladara::ExportRunPictures(const FolderSettings& folders, ThumbnailSet
   ExportPassValues largePass = RecordPass(largeImages, JoinPath(destination, "images/largeimages"));
   if (!ExportPasses(source, thumbnailPass, largeImages.useLargeImages == 1 ? &largePass : nullptr)) return false;
   if (navigation.navigationKind == NavigationKind::Picture) {
-    for (const std::string* button :
-         {&navigation.previousImagePath, &navigation.nextImagePath, &navigation.upImagePath}) {
-      CopyButtonPicture(*button, destination);
-    }
+    CopyButtons({navigation.previousImagePath, navigation.nextImagePath, navigation.upImagePath}, destination, source);
   }
   return true;
+}
+
+void AlbumRunner::CopyButtons(const std::vector<std::string>& paths, const std::string& destination,
+                              const PictureSource& source) {
+  const std::vector<SourcePicture> sources = ListSourcePictures(source);
+  for (const std::string& path : paths) {
+    const std::string target = JoinPath(destination, "images/nav/" + FileNameOf(path));
+    if (!IsOneOfTheSources(target, sources)) {
+      CopyButtonPicture(path, destination);
+    } else if (job_) {
+      job_->Fail(target, kReplacesSourceReason);
+    }
+  }
 }
 
 }  // namespace velmor

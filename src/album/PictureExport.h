@@ -24,9 +24,19 @@ struct PictureSource {
   bool FromFolder() const { return kind == SourceKind::Folder; }
 };
 
+// The program's own temporary files: ".velmor-" followed by six characters.
+bool IsOwnTemporaryName(const std::string& name);
+
+// Why a template or button file is not copied into an album: its copy would replace one of
+// the run's own pictures (an album made into the pictures' folder).
+inline constexpr const char* kReplacesSourceReason = "not copied: it would replace one of the album's own pictures";
+
+// True when `path` is the file of one of `sources` (the same file, under any name).
+bool IsOneOfTheSources(const std::string& path, const std::vector<SourcePicture>& sources);
+
 // The pictures of a source in source order: the list in list order; a folder in the sorted
-// listing, passing over names without a supported extension (and, in the Simple run,
-// folders).
+// listing, passing over names without a supported extension, the program's own temporary
+// files (and, in the Simple run, folders).
 std::vector<SourcePicture> ListSourcePictures(const PictureSource& source);
 
 // What one export pass makes of every picture.

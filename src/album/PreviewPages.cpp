@@ -10,27 +10,61 @@
 
 namespace velmor {
 
-void CPrzegladara::RebuildTablePreview() {
-  if (runSettings.templatePath.empty()) return;
+CPrzegladara::CPrzegladara(Prompter& prompter, PreviewBrowser* browser) : prompter_(prompter), browser_(browser) {
+  SetDefaults();
+  previewSnapshot_.fill(StartSnapshot());
+}
+
+void CPrzegladara::SetDefaults() { runSettings = AlbumRunSettings::Defaults(); }
+
+bool AlbumRunner::WriteTablePreviewPage(const std::string& path) {
+  if (runSettings.templatePath.empty()) return false;
   ReadTemplate(runSettings.templatePath);
   SplitAtTag(kAlbumTag);  // the album title is left as written
   BuildPreviewTable();
-  const std::string previewPage = JoinPath(FolderOf(runSettings.templatePath), kPreviewPageName);
-  if (!WritePageFile(previewPage)) return;
-  NavigatePreview(previewPage);
+  return WritePageFile(path);
 }
 
-void CPrzegladara::BuildPreviewTable() {
+bool AlbumRunner::WriteTagPreviewPage(const std::string& path) {
+  if (runSettings.templatePath.empty()) return false;
+  ReadTemplate(runSettings.templatePath);
+  SubstitutePageTags(1, 0, 10, true, false);
+  return WriteWholePage(path);
+}
+
+void CPrzegladara::RebuildTablePreview() {
+  if (runSettings.templatePath.empty()) return;
+  const std::string previewPage = JoinPath(FolderOf(runSettings.templatePath), kPreviewPageName);
+  if (AlbumRunner(prompter_, runSettings).WriteTablePreviewPage(previewPage)) NavigatePreview(previewPage);
+}
+
+void CPrzegladara::RebuildTagPreview() {
+  if (runSettings.templatePath.empty()) return;
+  const std::string previewPage = JoinPath(FolderOf(runSettings.templatePath), kPreviewPageName);
+  if (AlbumRunner(prompter_, runSettings).WriteTagPreviewPage(previewPage)) NavigatePreview(previewPage);
+}
+
+void CPrzegladara::ShowPreview(const AlbumRunSettings& settings) {
+  runSettings = settings;
+  if (runSettings.albumKind == AlbumKind::Tag) {
+    RebuildTagPreview();
+  } else {
+    RebuildTablePreview();
+  }
+}
+
+void AlbumRunner::BuildPreviewTable() {
   const AlbumRunSettings& s = runSettings;
   outputLines.clear();
   outputLines.push_back(TableTag());
   const std::string cellTag = CellTag(s.columns, s.rows);
+  const int32_t rows = std::min(s.rows, kMostPreviewCells), columns = std::min(s.columns, kMostPreviewCells);
   const std::string sample = "<img src='" + ProgramFolder() +
                              "img/prv.jpg' vspace=0 hspace=0 width=" + std::to_string(s.previewThumbWidth) +
                              " height=" + std::to_string(s.previewThumbHeight) + "></td>";
-  for (int row = 0; row < s.rows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     outputLines.push_back("<tr>");
-    for (int column = 0; column < s.columns; ++column) {
+    for (int column = 0; column < columns; ++column) {
       outputLines.push_back(cellTag);
       outputLines.push_back(sample);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
 #include "core/PathText.h"
 
 namespace velmor {
@@ -15,13 +15,13 @@ const char* const kNavigationCellTag = "<td align=center valign=center>";
 
 }  // namespace
 
-std::string CPrzegladara::HtmlColor(Colour colour) {
+std::string AlbumRunner::HtmlColor(Colour colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
   return text;
 }
 
-int CPrzegladara::ParseSizeText(const std::string& text) {
+int AlbumRunner::ParseSizeText(const std::string& text) {
   if (text.empty()) return -1;
   long long value = 0;
   for (char c : text) {
@@ -31,13 +31,13 @@ int CPrzegladara::ParseSizeText(const std::string& text) {
   return static_cast<int>(value);
 }
 
-std::string CPrzegladara::CellSizeText(const std::string& text, int parts) {
+std::string AlbumRunner::CellSizeText(const std::string& text, int parts) {
   if (text.empty()) return "";
   const int share = ParseSizeText(text) / std::max(parts, 1);
   return std::to_string(share) + (text.find('%') != std::string::npos ? "%" : "");
 }
 
-std::string CPrzegladara::TableTag() const {
+std::string AlbumRunner::TableTag() const {
   const AlbumRunSettings& s = runSettings;
   std::string size;
   if (ParseSizeText(s.tableWidth) >= 0) size += "width=" + s.tableWidth + " ";
@@ -47,7 +47,7 @@ std::string CPrzegladara::TableTag() const {
          " cellpadding=" + std::to_string(s.cellPadding) + " align=center>";
 }
 
-std::string CPrzegladara::CellTag(int columns, int rows) const {
+std::string AlbumRunner::CellTag(int columns, int rows) const {
   const AlbumRunSettings& s = runSettings;
   std::string size;
   if (!s.proportionalCells) {
@@ -59,7 +59,7 @@ std::string CPrzegladara::CellTag(int columns, int rows) const {
   return "<td " + size + "align=" + s.horizontalAlignWord + " valign=" + s.verticalAlignWord + " >";
 }
 
-std::string CPrzegladara::PictureLine(size_t index, bool largePictures) const {
+std::string AlbumRunner::PictureLine(size_t index, bool largePictures) const {
   const std::string image = "<img src='images/thumbnails/" + thumbnailNames[index] + "' border=0 vspace=0 hspace=0>";
   // A thumbnail without a large picture of its own (files added to the album's folders by
   // hand) is shown without a link rather than linking to a page that is not made.
@@ -68,7 +68,7 @@ std::string CPrzegladara::PictureLine(size_t index, bool largePictures) const {
          "</a></td>";
 }
 
-void CPrzegladara::BuildTableLines(int page, int pageCount, bool largePictures) {
+void AlbumRunner::BuildTableLines(int page, int pageCount, bool largePictures) {
   outputLines.clear();
   const int columns = LayoutColumns(), rows = LayoutRows();
   const size_t pictureCount = thumbnailNames.size();
@@ -96,7 +96,7 @@ void CPrzegladara::BuildTableLines(int page, int pageCount, bool largePictures) 
   AddPageNavigation(page, pageCount);
 }
 
-void CPrzegladara::AddPageNavigation(int page, int pageCount) {
+void AlbumRunner::AddPageNavigation(int page, int pageCount) {
   const AlbumRunSettings& s = runSettings;
   if (s.navigationKind != NavigationKind::Text && s.navigationKind != NavigationKind::Picture) return;
   auto pageName = [&](int k) { return k >= 0 && static_cast<size_t>(k) < pageNames.size() ? pageNames[k] : ""; };
@@ -123,7 +123,7 @@ void CPrzegladara::AddPageNavigation(int page, int pageCount) {
   outputLines.push_back("</table>");
 }
 
-void CPrzegladara::WriteAlbumPage(int page, int pageCount, const std::string& destination, bool largePictures) {
+void AlbumRunner::WriteAlbumPage(int page, int pageCount, const std::string& destination, bool largePictures) {
   if (runSettings.templatePath.empty()) return;
   if (page < 0 || static_cast<size_t>(page) >= pageNames.size() || !PageNameUsable(page)) return;
   ReadTemplate(runSettings.templatePath);
@@ -131,7 +131,9 @@ void CPrzegladara::WriteAlbumPage(int page, int pageCount, const std::string& de
   if (TemplateHasTag(kAlbumTitleTag)) ReplaceAlbumTitle(runSettings.albumTitle);
   BuildTableLines(page, pageCount, largePictures);
   const std::string path = JoinPath(destination, pageNames[page]);
-  ReportPage(path, WritePageFile(path));
+  const bool written = WritePageFile(path);
+  if (written && page == 0) firstPage = path;
+  ReportPage(path, written);
 }
 
 }  // namespace velmor

@@ -3,7 +3,7 @@
 // with "<large>" and the navigation tags replaced. Tags are found in any case except
 // "<pagenum>" and "<totalpages>", and each pass replaces only the first occurrence of its
 // tag in a line.
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
@@ -39,13 +39,13 @@ std::string EntryOrEmpty(const std::vector<std::string>& names, int index) {
 
 }  // namespace
 
-int CPrzegladara::CountPictureTags() const {
+int AlbumRunner::CountPictureTags() const {
   int number = 1;
   while (TemplateHasTag(PictureTag(number))) ++number;
   return number - 1;
 }
 
-void CPrzegladara::SubstitutePageTags(int pageCount, int pageIndex, int perPage, bool preview, bool linkLargePages) {
+void AlbumRunner::SubstitutePageTags(int pageCount, int pageIndex, int perPage, bool preview, bool linkLargePages) {
   ReplacePictureTags(pageIndex * perPage, preview);
   if (!preview) {
     ReplaceInEachLine(outputLines, "<navprev>", EntryOrEmpty(pageNames, pageIndex - 1), true);
@@ -57,7 +57,7 @@ void CPrzegladara::SubstitutePageTags(int pageCount, int pageIndex, int perPage,
   if (!preview && linkLargePages) ReplaceLinkTags(pageIndex, perPage);
 }
 
-void CPrzegladara::ReplacePictureTags(int firstPicture, bool preview) {
+void AlbumRunner::ReplacePictureTags(int firstPicture, bool preview) {
   // One picture tag per line, in increasing number: <picN> is looked for only once every
   // lower number was found on an earlier line.
   outputLines.clear();
@@ -77,7 +77,7 @@ void CPrzegladara::ReplacePictureTags(int firstPicture, bool preview) {
   }
 }
 
-void CPrzegladara::ReplaceLinkTags(int pageIndex, int perPage) {
+void AlbumRunner::ReplaceLinkTags(int pageIndex, int perPage) {
   if (largePageTemplates.size() < largeImageNames.size()) largePageTemplates.resize(largeImageNames.size());
   for (int number = 1; number <= perPage; ++number) {
     const std::string prefix = LinkPrefix(number);
@@ -104,7 +104,7 @@ void CPrzegladara::ReplaceLinkTags(int pageIndex, int perPage) {
   }
 }
 
-void CPrzegladara::SubstituteLargeTags(int pictureIndex, int pictureCount) {
+void AlbumRunner::SubstituteLargeTags(int pictureIndex, int pictureCount) {
   auto linkedPage = [&](int neighbour) {
     const bool valid =
         neighbour >= 0 && neighbour < pictureCount && static_cast<size_t>(neighbour) < largeImageNames.size();
@@ -116,7 +116,7 @@ void CPrzegladara::SubstituteLargeTags(int pictureIndex, int pictureCount) {
   ReplaceInEachLine(outputLines, "<navnext>", linkedPage(FindLinkedNeighbour(pictureIndex, true)), true);
 }
 
-int CPrzegladara::FindLinkedNeighbour(int pictureIndex, bool forward) const {
+int AlbumRunner::FindLinkedNeighbour(int pictureIndex, bool forward) const {
   const int count = static_cast<int>(largePageTemplates.size());
   const int step = forward ? 1 : -1;
   for (int index = pictureIndex + step; index >= 0 && index < count; index += step) {

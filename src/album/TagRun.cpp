@@ -3,7 +3,9 @@
 // link. Also the tag preview, the template with the sample picture in every picture tag.
 #include <cstdio>
 
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
+#include "album/PictureExport.h"
+#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
@@ -20,25 +22,29 @@ bool IsPlainFileName(const std::string& name) {
 
 }  // namespace
 
-bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList& pictures) {
-  lastRun = {};
+bool AlbumRunner::GenerateTagAlbum(TagWizardRecords& records, const PictureList& pictures) {
   const std::string& destination = records.folders.destinationFolder;
   if (destination.empty()) return Refuse(kNoDestinationMessage);
+  // The pictures and the template are checked before anything is made.
+  if (!SourceAccepted({records.folders.sourceKind, records.folders.sourceFolder, &pictures, false})) return false;
+  ReadTemplate(runSettings.templatePath);
+  const int perPage = CountPictureTags();
+  if (perPage == 0) return Refuse(kNoTagsMessage);
   const bool large = records.largeImages.useLargeImages == 1;
   const NavigationSettings& navigation = records.navigation;
   const bool buttons = navigation.navigationKind == NavigationKind::Picture;
   if (!MakeAlbumFolders(destination, large, buttons)) return false;
+  if (!AlbumFoldersWritable(destination, large, buttons)) return false;
+  RemoveStaleTemporaries(destination, large, buttons);
 
   const JobMark beforeExport = MarkJob();
-  if (!ExportRunPictures(records.folders, records.thumbnails, records.largeImages, navigation, pictures)) return false;
-  lastRun.picturesWritten = ItemsWrittenSince(beforeExport);
-  if (Cancelled()) return false;
+  const bool exported =
+      ExportRunPictures(records.folders, records.thumbnails, records.largeImages, navigation, pictures);
+  tally.picturesWritten = ItemsWrittenSince(beforeExport);
+  if (!exported || Cancelled()) return false;
 
   ListExported(destination, large);
   largePageTemplates.assign(largeImageNames.size(), "");
-  ReadTemplate(runSettings.templatePath);
-  const int perPage = CountPictureTags();
-  if (perPage == 0) return Refuse(kNoTagsMessage);
   const int pictureCount = static_cast<int>(thumbnailNames.size());
   const int pageCount = pictureCount / perPage + (pictureCount % perPage != 0 ? 1 : 0);
 
@@ -62,7 +68,15 @@ bool CPrzegladara::GenerateTagAlbum(TagWizardRecords& records, const PictureList
   return true;
 }
 
-void CPrzegladara::WriteTagPage(int pageIndex, int pageCount, int perPage, const std::string& destination,
+AlbumOutcome RunTagAlbum(const TagWizardRecords& records, const PictureList& pictures, Prompter& prompter,
+                         JobControl& job) {
+  TagWizardRecords own = records;  // the run's naming patterns count on a copy
+  AlbumRunner runner(prompter, TagRunSettings(own), &job);
+  const bool ended = runner.GenerateTagAlbum(own, pictures);
+  return runner.Outcome(own.folders.destinationFolder, ended);
+}
+
+void AlbumRunner::WriteTagPage(int pageIndex, int pageCount, int perPage, const std::string& destination,
                                 bool linkLargePages) {
   if (runSettings.templatePath.empty() || pageIndex < 0 || static_cast<size_t>(pageIndex) >= pageNames.size() ||
       !PageNameUsable(pageIndex)) {
@@ -71,10 +85,12 @@ void CPrzegladara::WriteTagPage(int pageIndex, int pageCount, int perPage, const
   ReadTemplate(runSettings.templatePath);  // each page reads the template anew
   SubstitutePageTags(pageCount, pageIndex, perPage, false, linkLargePages);
   const std::string path = JoinPath(destination, pageNames[pageIndex]);
-  ReportPage(path, WriteWholePage(path));
+  const bool written = WriteWholePage(path);
+  if (written && pageIndex == 0) firstPage = path;
+  ReportPage(path, written);
 }
 
-void CPrzegladara::WriteTagLargePage(int pictureIndex, int pictureCount, const std::string& destination) {
+void AlbumRunner::WriteTagLargePage(int pictureIndex, int pictureCount, const std::string& destination) {
   if (pictureIndex < 0 || static_cast<size_t>(pictureIndex) >= largePageTemplates.size() ||
       static_cast<size_t>(pictureIndex) >= largeImageNames.size() || largePageTemplates[pictureIndex].empty()) {
     return;
@@ -90,15 +106,7 @@ void CPrzegladara::WriteTagLargePage(int pictureIndex, int pictureCount, const s
   ReportPage(path, WriteWholePage(path));
 }
 
-void CPrzegladara::RebuildTagPreview() {
-  if (runSettings.templatePath.empty()) return;
-  ReadTemplate(runSettings.templatePath);
-  SubstitutePageTags(1, 0, 10, true, false);
-  const std::string previewPage = JoinPath(FolderOf(runSettings.templatePath), kPreviewPageName);
-  if (WriteWholePage(previewPage)) NavigatePreview(previewPage);
-}
-
-bool CPrzegladara::WriteWholePage(const std::string& path) {
+bool AlbumRunner::WriteWholePage(const std::string& path) {
   // A tag page is outputLines alone: nothing of an earlier split goes around it.
   headLines.clear();
   tailLines.clear();

@@ -104,18 +104,28 @@ std::string LibraryTemplateChoice::LargePagePath() const {
   return hasLargePreview ? JoinPath(folder, "largepreview." + extension) : TemplatePath();
 }
 
-void ApplyLibraryChoice(const LibraryTemplateChoice& choice, TableWizardRecords& records, AlbumRunSettings& run) {
+void ApplyLibraryChoice(const LibraryTemplateChoice& choice, TableWizardRecords& records) {
   records.table.templatePath = choice.TemplatePath();
   records.largePage.templatePath = choice.LargePagePath();
   records.table.libraryTemplateName = choice.name;
+  records.table.albumTitle = choice.albumTitle;
+}
+
+void ApplyLibraryChoice(const LibraryTemplateChoice& choice, SimpleSettings& simple) {
+  simple.templatePath = choice.TemplatePath();
+  simple.largeTemplatePath = choice.LargePagePath();
+  simple.libraryTemplateName = choice.name;
+  simple.albumTitle = choice.albumTitle;
+}
+
+void ApplyLibraryChoice(const LibraryTemplateChoice& choice, TableWizardRecords& records, AlbumRunSettings& run) {
+  ApplyLibraryChoice(choice, records);
   run.templatePath = choice.TemplatePath();
   run.albumTitle = choice.albumTitle;
 }
 
 void ApplyLibraryChoice(const LibraryTemplateChoice& choice, SimpleSettings& simple, AlbumRunSettings& run) {
-  simple.templatePath = choice.TemplatePath();
-  simple.largeTemplatePath = choice.LargePagePath();
-  simple.libraryTemplateName = choice.name;
+  ApplyLibraryChoice(choice, simple);
   run.templatePath = choice.TemplatePath();
   run.albumTitle = choice.albumTitle;
 }

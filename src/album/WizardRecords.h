@@ -39,6 +39,7 @@ struct TableSettings {
   std::string tableHeight;  // passes ValidateSizeText
   uint8_t templateFromLibrary = 0;
   std::string libraryTemplateName;
+  std::string albumTitle;  // typed in the library dialog; replaces "<album_title>"; not stored
   CTRenamer hiddenNaming = HiddenNamingDefaults();  // shown nowhere; kept in the settings file
 
   // "n/a", "n/a", "counter" with 2 digits.
@@ -115,6 +116,9 @@ struct NavigationSettings {
   void LoadButtonPictures();
 };
 
+// The three buttons of the navigation, as the pages and controls name them.
+enum class NavigationButton { Previous, Next, Up };
+
 // The template of a tag album (step 2 of the Tag Based wizard).
 struct TagTemplateSettings {
   int32_t reservedNumber = 0;  // stored, read by nothing
@@ -135,6 +139,7 @@ struct SimpleSettings {
   int32_t useLargePreview = 0;
   std::string largeTemplatePath;  // written by the template library dialog
   std::string libraryTemplateName;
+  std::string albumTitle;  // typed in the library dialog; replaces "<album_title>"; not stored
 };
 
 // The records of each wizard sheet, with the defaults that the sheet gives its pages once,
@@ -186,7 +191,10 @@ struct LibraryTemplateChoice {
 };
 
 // What the template library dialog writes on OK, opened from the Table Based step 2 ("table")
-// and from the Simple page ("easy").
+// and from the Simple page ("easy"): the opener's records, and with `run` the template and
+// album title of the live preview too.
+void ApplyLibraryChoice(const LibraryTemplateChoice& choice, TableWizardRecords& records);
+void ApplyLibraryChoice(const LibraryTemplateChoice& choice, SimpleSettings& simple);
 void ApplyLibraryChoice(const LibraryTemplateChoice& choice, TableWizardRecords& records, AlbumRunSettings& run);
 void ApplyLibraryChoice(const LibraryTemplateChoice& choice, SimpleSettings& simple, AlbumRunSettings& run);
 

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
+#include "album/AlbumRunner.h"
 #include "album/WizardRecords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
@@ -58,9 +57,9 @@ struct AlbumArguments {
   int jobs = 0;  // pictures made at once; 0 for one per hardware thread
 };
 
-// Everything a run works on: the wizards' records, the picture list and the engine.
+// Everything a run works on: the wizards' records and the picture list.
 struct AlbumJob {
-  explicit AlbumJob(TerminalPrompter& prompter) : prompter(prompter), engine(prompter, nullptr) {}
+  explicit AlbumJob(TerminalPrompter& prompter) : prompter(prompter) {}
 
   TerminalPrompter& prompter;
   int jobs = 0;
@@ -68,7 +67,6 @@ struct AlbumJob {
   SimpleWizardRecords simple;
   TableWizardRecords table;
   TagWizardRecords tag;
-  CPrzegladara engine;
 };
 
 ArgumentParser MakeParser(const std::string& kind) {
@@ -172,16 +170,17 @@ bool LoadSettings(const std::string& path, AlbumJob& job) {
   return false;
 }
 
-// The library dialog's OK for the template called `name`.
-bool ChooseFromLibrary(const std::string& name, const char* wizardKind, const std::string& title, AlbumJob& job) {
+// The library dialog's OK for the template called `name`: the choice, or nothing after the
+// reason was told.
+std::optional<LibraryTemplateChoice> ChooseFromLibrary(const std::string& name, const std::string& title) {
   CTTempLibrary library(DataFolder());
-  if (!OpenLibrary(library)) return false;
+  if (!OpenLibrary(library)) return std::nullopt;
   const int index = library.Find(name);
   if (index < 0) {
     ReportProblem("the library has no template named \"" + name + "\" (see 'velmor-cli library list')");
-    return false;
+    return std::nullopt;
   }
-  return ChooseLibraryTemplate(library, index, wizardKind, title, job.table, job.simple, job.engine);
+  return LibraryChoiceOf(library, index, title);
 }
 
 // A template that cannot be read is refused before anything is written: the run would make
@@ -216,9 +215,13 @@ int Finish(AlbumJob& job, const std::string& destination,
            AlbumOutcome (*finish)(AlbumJob& job, const AlbumFinishContext& context)) {
   TerminalJob terminal(job.prompter, "Making the album");
   terminal.Control().SetWorkers(job.jobs);
-  const AlbumOutcome outcome = finish(job, {job.pictures, job.engine, job.prompter, terminal.Control(), DataFolder()});
-  if (outcome.cancelled) return terminal.ReportInterrupted("pictures and pages");
-  if (!outcome.made) return kExitFailure;
+  const AlbumOutcome outcome = finish(job, {job.pictures, job.prompter, terminal.Control(), DataFolder()});
+  // What an interrupted album holds: its pictures and pages written, not the items started.
+  if (outcome.cancelled) return terminal.ReportInterruptedWith(AlbumUnfinishedMessage(outcome));
+  if (!outcome.made) {
+    if (!outcome.failures.empty()) ReportProblem(AlbumFailureReport(outcome));
+    return kExitFailure;
+  }
   if (outcome.firstPage.empty()) {
     std::printf("Album made in %s (no pages: no pictures)\n", destination.c_str());
   } else {
@@ -238,18 +241,16 @@ int RunSimple(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.large) simple.useLargePreview = *arguments.large ? 1 : 0;
   ApplyLowerBounds(simple);
 
-  AlbumRunSettings& run = job.engine.runSettings;
-  WriteSimpleLook(simple, run);
-  WriteSimpleField(simple, SimpleField::TableBorderColor, run);
   if (!arguments.libraryTemplate.empty()) {
-    if (!ChooseFromLibrary(arguments.libraryTemplate, kWizardKindEasy, arguments.title, job)) return kExitFailure;
+    const auto choice = ChooseFromLibrary(arguments.libraryTemplate, arguments.title);
+    if (!choice) return kExitFailure;
+    ApplyLibraryChoice(*choice, simple);
   } else {
     if (!arguments.templatePath.empty()) UseSimpleTemplateFile(simple, arguments.templatePath);
-    run.templatePath = simple.templatePath;
-    run.albumTitle = arguments.title;
+    simple.albumTitle = arguments.title;
   }
   const bool large = simple.useLargePreview == 1;
-  if (!TemplatesReadable({run.templatePath, large ? simple.largeTemplatePath : ""})) return kExitBadArguments;
+  if (!TemplatesReadable({simple.templatePath, large ? simple.largeTemplatePath : ""})) return kExitBadArguments;
   if (!DestinationAgreed(arguments, simple.destinationFolder, job.prompter)) return kExitFailure;
   return Finish(job, simple.destinationFolder, [](AlbumJob& job, const AlbumFinishContext& context) {
     return FinishSimpleAlbum(job.simple, context);
@@ -268,22 +269,21 @@ int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
 
-  AlbumRunSettings& run = job.engine.runSettings;
-  WriteTableRunSettings(records, run);
   if (!arguments.libraryTemplate.empty()) {
-    if (!ChooseFromLibrary(arguments.libraryTemplate, kWizardKindTable, arguments.title, job)) return kExitFailure;
+    const auto choice = ChooseFromLibrary(arguments.libraryTemplate, arguments.title);
+    if (!choice) return kExitFailure;
+    ApplyLibraryChoice(*choice, records);
     records.table.templateFromLibrary = 1;
   } else {
     if (!arguments.templatePath.empty()) {
       records.table.templatePath = arguments.templatePath;
       records.table.templateFromLibrary = 0;
     }
-    run.templatePath = records.table.templatePath;
-    run.albumTitle = arguments.title;
+    records.table.albumTitle = arguments.title;
   }
   const bool ownLargeTemplate =
       records.largeImages.useLargeImages == 1 && records.largePage.sameAsThumbnailTemplate != 1;
-  if (!TemplatesReadable({run.templatePath, ownLargeTemplate ? records.largePage.templatePath : ""})) {
+  if (!TemplatesReadable({records.table.templatePath, ownLargeTemplate ? records.largePage.templatePath : ""})) {
     return kExitBadArguments;
   }
   return Finish(job, records.folders.destinationFolder,
@@ -300,8 +300,7 @@ int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
   ApplyLowerBounds(records.largeImages);
   if (!arguments.templatePath.empty()) records.tagTemplate.templatePath = arguments.templatePath;
 
-  WriteTagRunSettings(records, job.engine.runSettings);
-  if (!TemplatesReadable({job.engine.runSettings.templatePath})) return kExitBadArguments;
+  if (!TemplatesReadable({records.tagTemplate.templatePath})) return kExitBadArguments;
   return Finish(job, records.folders.destinationFolder,
                 [](AlbumJob& job, const AlbumFinishContext& context) { return FinishTagAlbum(job.tag, context); });
 }

@@ -1,8 +1,10 @@
 // velmor-cli project show and settings show: the contents of a project file and of a wizard
 // settings file as readable text.
 #include <cstdio>
+#include <type_traits>
 #include <variant>
 
+#include "album/WizardSettings.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/PatternOptions.h"
@@ -38,13 +40,6 @@ std::string Word(int32_t value, const std::vector<std::string>& words) {
   return std::to_string(value) + " (unknown)";
 }
 
-std::string SourceText(SourceKind kind) { return Word(static_cast<int32_t>(kind), {"picture list", "folder"}); }
-std::string ResizeText(ResizeMode mode) {
-  return Word(static_cast<int32_t>(mode), {"stretch", "fix width", "fix height", "fix prop. to dimensions"});
-}
-std::string NavigationText(NavigationKind kind) {
-  return Word(static_cast<int32_t>(kind), {"none", "text", "picture"});
-}
 
 // Shows `arguments` as a sub-command "NAME show FILE"; returns the file, or an exit status.
 std::variant<std::string, int> ShowFileArgument(const std::string& command, const std::string& description,
@@ -77,97 +72,30 @@ void ShowPicture(size_t index, const PictureEntry& entry) {
   Field("sharpen", entry.sharpenFlag ? "on" : "off");
 }
 
-void ShowPattern(const std::string& name, const CTRenamer& pattern) { Field(name, PatternText(pattern)); }
-
-void Show(const SimpleSettings& simple) {
-  Heading("Simple wizard");
-  Field("source", SourceText(simple.sourceKind));
-  Field("source folder", simple.sourceFolder);
-  Field("destination folder", simple.destinationFolder);
-  Field("template", simple.templatePath);
-  Field("rows", simple.rows);
-  Field("columns", simple.columns);
-  Field("table border color", ColourText(simple.tableBorderColor));
-  Field("large preview", OnOff(simple.useLargePreview));
-  Field("large page template", simple.largeTemplatePath);
-  Field("library template", simple.libraryTemplateName);
+// A setting's value in the form its declaration asks for.
+template <typename Value>
+std::string ShowText(const Value& value, const SettingInfo& info) {
+  if constexpr (std::is_same_v<Value, CTRenamer>) {
+    return PatternText(value);
+  } else if constexpr (std::is_enum_v<Value>) {
+    return Word(static_cast<int32_t>(value), {info.words.begin(), info.words.end()});
+  } else if constexpr (std::is_same_v<Value, std::string>) {
+    return info.form == ShowForm::Quoted ? Quoted(value) : value;
+  } else if constexpr (std::is_same_v<Value, Colour>) {
+    return ColourText(value);
+  } else {
+    return info.form == ShowForm::OnOff ? OnOff(value) : std::to_string(value);
+  }
 }
 
-void Show(const std::string& wizard, const FolderSettings& folders) {
-  Heading(wizard + ": folders");
-  ShowPattern("page naming", folders.pageNaming);
-  Field("source", SourceText(folders.sourceKind));
-  Field("page name sample", folders.pageNameSample);
-  Field("tag mode", OnOff(folders.tagMode));
-}
-
-void Show(const TableSettings& table) {
-  Heading("Table Based wizard: template and table");
-  ShowPattern("hidden naming", table.hiddenNaming);
-  Field("template", table.templatePath);
-  Field("rows", table.rows);
-  Field("columns", table.columns);
-  Field("cell spacing", table.cellSpacing);
-  Field("cell padding", table.cellPadding);
-  Field("table border", table.tableBorder);
-  Field("table border color", ColourText(table.tableBorderColor));
-  Field("horizontal align", Word(static_cast<int32_t>(table.horizontalAlign), {"left", "center", "right"}));
-  Field("vertical align", Word(static_cast<int32_t>(table.verticalAlign), {"top", "middle", "bottom"}));
-  Field("proportional cells", OnOff(table.proportionalCells));
-  Field("cell width", table.cellWidth);
-  Field("cell height", table.cellHeight);
-  Field("table width", table.tableWidth);
-  Field("table height", table.tableHeight);
-  Field("template from library", OnOff(table.templateFromLibrary));
-  Field("library template", table.libraryTemplateName);
-}
-
-// Thumbnails and large pictures share their fields.
+// The stored settings of a record, one line each, as their declarations name them
+// (WizardSettings.h).
 template <typename Record>
-void ShowPictureRecord(const std::string& title, const Record& record) {
+void Show(const std::string& title, const Record& record) {
   Heading(title);
-  ShowPattern("file naming", record.fileNaming);
-  Field("picture type", Quoted(record.pictureType));
-  Field("width", record.width);
-  Field("height", record.height);
-  Field("resize mode", ResizeText(record.resizeMode));
-  Field("jpeg quality", record.jpegQuality);
-  Field("file name sample", record.fileNameSample);
-  Field("border", OnOff(record.useBorder));
-  Field("border width", record.borderWidth);
-  Field("border color", ColourText(record.borderColor));
-  Field("tag mode", OnOff(record.tagMode));
-}
-
-void Show(const LargePageSettings& largePage) {
-  Heading("Table Based wizard: large pages");
-  Field("template", largePage.templatePath);
-  Field("same as thumbnail template", OnOff(largePage.sameAsThumbnailTemplate));
-  Field("target", Word(static_cast<int32_t>(largePage.target), {"_self", "_top", "_blank", "named window"}));
-  Field("window name", largePage.windowName);
-  Field("navigation on large pages", OnOff(largePage.largePageNavigation));
-  Field("reserved text 1", Quoted(largePage.reservedText1));
-  Field("reserved text 2", Quoted(largePage.reservedText2));
-}
-
-void Show(const std::string& wizard, const NavigationSettings& navigation) {
-  Heading(wizard + ": navigation");
-  Field("navigation", NavigationText(navigation.navigationKind));
-  Field("previous text", Quoted(navigation.previousText));
-  Field("next text", Quoted(navigation.nextText));
-  Field("next picture", navigation.nextImagePath);
-  Field("previous picture", navigation.previousImagePath);
-  Field("up text", Quoted(navigation.upText));
-  Field("up picture", navigation.upImagePath);
-  Field("tag mode", OnOff(navigation.tagMode));
-}
-
-void Show(const TagTemplateSettings& tagTemplate) {
-  Heading("Tag Based wizard: template");
-  Field("reserved number", tagTemplate.reservedNumber);
-  Field("reserved text 1", Quoted(tagTemplate.reservedText1));
-  Field("reserved text 2", Quoted(tagTemplate.reservedText2));
-  Field("template", tagTemplate.templatePath);
+  ForEachSetting(record, [](const auto& value, const SettingInfo& info, auto) {
+    if (info.stored) Field(info.name, ShowText(value, info));
+  });
 }
 
 }  // namespace
@@ -220,18 +148,18 @@ int RunSettingsCommand(const std::vector<std::string>& arguments) {
     return kExitFailure;
   }
   std::printf("Wizard settings %s\n", path.c_str());
-  Show(simple.simple);
-  Show("Table Based wizard", table.folders);
-  Show(table.table);
-  ShowPictureRecord("Table Based wizard: thumbnails", table.thumbnails);
-  ShowPictureRecord("Table Based wizard: large images", table.largeImages);
-  Show(table.largePage);
-  Show("Table Based wizard", table.navigation);
-  Show("Tag Based wizard", tag.folders);
-  Show(tag.tagTemplate);
-  ShowPictureRecord("Tag Based wizard: thumbnails", tag.thumbnails);
-  ShowPictureRecord("Tag Based wizard: large images", tag.largeImages);
-  Show("Tag Based wizard", tag.navigation);
+  Show("Simple wizard", simple.simple);
+  Show("Table Based wizard: folders", table.folders);
+  Show("Table Based wizard: template and table", table.table);
+  Show("Table Based wizard: thumbnails", table.thumbnails);
+  Show("Table Based wizard: large images", table.largeImages);
+  Show("Table Based wizard: large pages", table.largePage);
+  Show("Table Based wizard: navigation", table.navigation);
+  Show("Tag Based wizard: folders", tag.folders);
+  Show("Tag Based wizard: template", tag.tagTemplate);
+  Show("Tag Based wizard: thumbnails", tag.thumbnails);
+  Show("Tag Based wizard: large images", tag.largeImages);
+  Show("Tag Based wizard: navigation", tag.navigation);
   return result == CTSerialWizard::LoadResult::Loaded ? kExitSuccess : kExitFailure;
 }
 

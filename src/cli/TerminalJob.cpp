@@ -39,12 +39,16 @@ TerminalJob::~TerminalJob() {
 
 int TerminalJob::ReportInterrupted(const std::string& items) {
   const JobProgress progress = job_.Progress();
+  return ReportInterruptedWith(std::to_string(progress.done) + " of " + std::to_string(progress.total) + " " + items +
+                               " done");
+}
+
+int TerminalJob::ReportInterruptedWith(const std::string& whatIsLeft) {
   {
     std::lock_guard lock(barMutex_);
     bar_.Erase();
   }
-  ReportProblem("interrupted: " + std::to_string(progress.done) + " of " + std::to_string(progress.total) + " " +
-                items + " done");
+  ReportProblem("interrupted: " + whatIsLeft);
   return kExitInterrupted;
 }
 

@@ -27,6 +27,8 @@ class TerminalJob {
   // After a cancelled job: says on standard error how many `items` were done of those planned
   // and returns kExitInterrupted.
   int ReportInterrupted(const std::string& items);
+  // The same with the command's own words for what was done and what was not.
+  int ReportInterruptedWith(const std::string& whatIsLeft);
 
  private:
   ProgressBar bar_;

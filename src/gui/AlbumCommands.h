@@ -24,8 +24,8 @@ class AlbumCommands {
                 const std::function<bool(const QUrl&)>& openUrl)
       : services_(services), workspace_(workspace), parent_(parent), openUrl_(openUrl) {}
 
-  // Each wizard opens with the engine's view on its template, or on the start page before a
-  // template was chosen.
+  // Each wizard opens with the engine's view on its template, which the wizard then replaces by
+  // the preview of its records; on the start page before a template was chosen.
   void SimpleWizard();
   void TableBasedWizard();
   void TagWizard();

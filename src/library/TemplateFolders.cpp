@@ -62,8 +62,15 @@ FolderId IdOf(const std::string& folder) {
   return {info.st_dev, info.st_ino, true};
 }
 
+// What a copy keeps of the destination: the files it must not replace, and those it met.
+struct KeptFiles {
+  const std::function<bool(const std::string&)>& keep;
+  std::vector<std::string>* met;
+};
+
 void CopyContents(const std::string& source, const std::string& destination, bool skipTemplates,
-                  const FolderId& destinationRoot, const std::string& relative, std::vector<std::string>& links) {
+                  const FolderId& destinationRoot, const std::string& relative, std::vector<std::string>& links,
+                  const KeptFiles& kept) {
   for (const FolderEntry& entry : ListFolder(source)) {
     const std::string from = JoinPath(source, entry.name);
     const std::string to = JoinPath(destination, entry.name);
@@ -75,8 +82,12 @@ void CopyContents(const std::string& source, const std::string& destination, boo
       const FolderId id = IdOf(from);
       if (destinationRoot.known && id.device == destinationRoot.device && id.inode == destinationRoot.inode) continue;
       if (!MakeOwnFolder(to)) continue;  // a link there would lead the copy out of the destination
-      CopyContents(from, to, skipTemplates, destinationRoot, relative + entry.name + "/", links);
-    } else if (!(skipTemplates && IsTemplatePageName(entry.name))) {
+      CopyContents(from, to, skipTemplates, destinationRoot, relative + entry.name + "/", links, kept);
+    } else if (skipTemplates && IsTemplatePageName(entry.name)) {
+      continue;
+    } else if (kept.keep && kept.keep(to)) {
+      if (kept.met) kept.met->push_back(to);
+    } else {
       CopyOneFile(from, to);
     }
   }
@@ -95,9 +106,10 @@ bool IsTemplatePageName(const std::string& name) {
 }
 
 std::vector<std::string> CopyTemplateFolder(const std::string& source, const std::string& destination,
-                                            bool skipTemplates) {
+                                            bool skipTemplates, const std::function<bool(const std::string&)>& keep,
+                                            std::vector<std::string>* kept) {
   std::vector<std::string> links;
-  CopyContents(source, destination, skipTemplates, IdOf(destination), "", links);
+  CopyContents(source, destination, skipTemplates, IdOf(destination), "", links, {keep, kept});
   return links;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,12 @@ bool IsTemplatePageName(const std::string& name);
 // in the destination either: a file replaces a link at its name, and a subfolder of the
 // destination that is a link is passed over. The destination itself is never copied into
 // itself when it lies inside the source.
+// A file for which `keep` holds (given the path it would be copied to) is not copied; its
+// path is added to `kept` when given.
 std::vector<std::string> CopyTemplateFolder(const std::string& source, const std::string& destination,
-                                            bool skipTemplates);
+                                            bool skipTemplates,
+                                            const std::function<bool(const std::string& target)>& keep = {},
+                                            std::vector<std::string>* kept = nullptr);
 
 // Deletes every file and subfolder inside `folder`, recursively; the folder itself stays.
 // Symbolic links are removed as links and never followed, and a `folder` that is itself a

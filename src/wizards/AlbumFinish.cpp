@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 
-#include "album/CPrzegladara.h"
+#include "album/AlbumRunner.h"
+#include "album/PictureExport.h"
 #include "core/FolderListing.h"
 #include "core/Messages.h"
 #include "core/PathText.h"
@@ -23,8 +23,6 @@ constexpr const char* kSelectDestinationMessage = Messages::tr("Select destinati
 constexpr const char* kSelectTemplateMessage = Messages::tr("Select Html template");
 constexpr const char* kImageListEmptyMessage = Messages::tr("Image list is empty");
 constexpr const char* kNoSourceFolderMessage = Messages::tr("Source folder doesn't exist");
-// The head of the report of what a run could not read or write.
-constexpr const char* kAlbumFailuresWhat = Messages::tr("pictures or pages could not be read or written");
 
 // The first check of the Simple wizard's Finish that `simple` fails, in the wizard's order;
 // null when all pass.
@@ -50,46 +48,20 @@ bool MakeDestination(const std::string& destination, Prompter& prompter) {
 // After a run with a library template the template's other files (style sheets, pictures)
 // go into the album, and into its large pages' folder when it has one; the preview page that
 // the wizard wrote beside the template is removed first. Copy failures are passed over.
+// A file of the template that would replace one of the album's own pictures (an album made
+// into the pictures' folder) is not copied and is added to the outcome's failures.
 void CopyLibraryFiles(const std::string& libraryFolder, const std::string& name, const std::string& destination,
-                      bool large) {
+                      bool large, const PictureSource& source, AlbumOutcome& outcome) {
   if (!IsSafeTemplateName(name)) return;
   const std::string folder = CTTempLibrary(libraryFolder).TemplateFolder(name);
   if (!IsFolder(folder)) return;
   std::remove(JoinPath(folder, kPreviewPageName).c_str());
-  CopyTemplateFolder(folder, destination, true);
-  if (large) CopyTemplateFolder(folder, JoinPath(destination, "largepages"), true);
-}
-
-// The engine reports to a job control for the time of one run only.
-class EngineJob {
- public:
-  EngineJob(CPrzegladara& engine, JobControl& job) : engine_(engine), previous_(engine.Job()) { engine.SetJob(&job); }
-  ~EngineJob() { engine_.SetJob(previous_); }
-  EngineJob(const EngineJob&) = delete;
-  EngineJob& operator=(const EngineJob&) = delete;
-
- private:
-  CPrzegladara& engine_;
-  JobControl* previous_;
-};
-
-// Makes the destination, runs `generate` with the context's job control and says what the
-// run came to.
-AlbumOutcome RunAlbum(const AlbumFinishContext& context, const std::string& destination,
-                      const std::function<bool()>& generate) {
-  AlbumOutcome outcome;
-  if (!MakeDestination(destination, context.prompter)) return outcome;
-  {
-    EngineJob scope(context.engine, context.job);
-    outcome.made = generate();
-  }
-  const CPrzegladara& engine = context.engine;
-  outcome.cancelled = !outcome.made && context.job.Cancelled();
-  outcome.picturesWritten = engine.lastRun.picturesWritten;
-  outcome.pagesWritten = engine.lastRun.pagesWritten;
-  outcome.failures = context.job.Failures();
-  if (outcome.made && !engine.pageNames.empty()) outcome.firstPage = JoinPath(destination, engine.pageNames.front());
-  return outcome;
+  const std::vector<SourcePicture> sources = ListSourcePictures(source);
+  const auto isSource = [&sources](const std::string& target) { return IsOneOfTheSources(target, sources); };
+  std::vector<std::string> kept;
+  CopyTemplateFolder(folder, destination, true, isSource, &kept);
+  if (large) CopyTemplateFolder(folder, JoinPath(destination, "largepages"), true, isSource, &kept);
+  for (const std::string& path : kept) outcome.failures.push_back({path, kReplacesSourceReason});
 }
 
 // Picture navigation needs button pictures; the Tag Based wizard never shows its navigation
@@ -103,39 +75,41 @@ void UseDefaultButtons(NavigationSettings& navigation) {
 
 }  // namespace
 
-AlbumOutcome FinishSimpleAlbum(SimpleWizardRecords& records, const AlbumFinishContext& context) {
-  SimpleSettings& simple = records.simple;
+AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFinishContext& context) {
+  const SimpleSettings& simple = records.simple;
   if (const char* refusal = SimpleRefusal(simple, context.pictures)) {
     context.prompter.tell(refusal, kRunCaption, PromptIcon::Warning);
     return {};
   }
-  AlbumOutcome outcome = RunAlbum(context, simple.destinationFolder,
-                                  [&] { return context.engine.GenerateSimpleAlbum(simple, context.pictures); });
+  if (!MakeDestination(simple.destinationFolder, context.prompter)) return {};
+  AlbumOutcome outcome = RunSimpleAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && !simple.libraryTemplateName.empty()) {
     CopyLibraryFiles(context.libraryFolder, simple.libraryTemplateName, simple.destinationFolder,
-                     simple.useLargePreview == 1);
+                     simple.useLargePreview == 1, {simple.sourceKind, simple.sourceFolder, &context.pictures, true},
+                     outcome);
   }
   return outcome;
 }
 
-AlbumOutcome FinishTableAlbum(TableWizardRecords& records, const AlbumFinishContext& context) {
-  AlbumOutcome outcome = RunAlbum(context, records.folders.destinationFolder,
-                                  [&] { return context.engine.GenerateTableAlbum(records, context.pictures); });
+AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFinishContext& context) {
+  if (!MakeDestination(records.folders.destinationFolder, context.prompter)) return {};
+  AlbumOutcome outcome = RunTableAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && records.table.templateFromLibrary == 1) {
     CopyLibraryFiles(context.libraryFolder, records.table.libraryTemplateName, records.folders.destinationFolder,
-                     records.largeImages.useLargeImages == 1);
+                     records.largeImages.useLargeImages == 1,
+                     {records.folders.sourceKind, records.folders.sourceFolder, &context.pictures, false}, outcome);
   }
   return outcome;
 }
 
-AlbumOutcome FinishTagAlbum(TagWizardRecords& records, const AlbumFinishContext& context) {
-  if (records.navigation.navigationKind == NavigationKind::Picture) UseDefaultButtons(records.navigation);
-  return RunAlbum(context, records.folders.destinationFolder,
-                  [&] { return context.engine.GenerateTagAlbum(records, context.pictures); });
-}
-
-std::string AlbumFailureReport(const AlbumOutcome& outcome) {
-  return FailureReport(outcome.failures, kAlbumFailuresWhat);
+AlbumOutcome FinishTagAlbum(const TagWizardRecords& records, const AlbumFinishContext& context) {
+  if (!MakeDestination(records.folders.destinationFolder, context.prompter)) return {};
+  if (records.navigation.navigationKind != NavigationKind::Picture) {
+    return RunTagAlbum(records, context.pictures, context.prompter, context.job);
+  }
+  TagWizardRecords withButtons = records;
+  UseDefaultButtons(withButtons.navigation);
+  return RunTagAlbum(withButtons, context.pictures, context.prompter, context.job);
 }
 
 void UseSimpleTemplateFile(SimpleSettings& simple, const std::string& templatePath) {

@@ -1,5 +1,8 @@
 #include "wizards/CTSerialWizard.h"
 
+#include <type_traits>
+
+#include "album/WizardSettings.h"
 #include "core/Archive.h"
 #include "core/FileIo.h"
 #include "core/Prompter.h"
@@ -28,102 +31,26 @@ void IoPattern(Archive& archive, CTRenamer& pattern) {
   if (!archive.Failed()) pattern.Serialize(archive);
 }
 
-void Io(Archive& archive, SimpleSettings& record) {
-  IoEnum(archive, record.sourceKind);
-  archive.Io(record.sourceFolder);
-  archive.Io(record.destinationFolder);
-  archive.Io(record.templatePath);
-  archive.Io(record.rows);
-  archive.Io(record.columns);
-  archive.Io(record.tableBorderColor);
-  archive.Io(record.useLargePreview);
-  archive.Io(record.largeTemplatePath);
-  archive.Io(record.libraryTemplateName);
+// A field in the form its type gives it.
+template <typename Field>
+void IoField(Archive& archive, Field& field) {
+  if constexpr (std::is_same_v<Field, CTRenamer>) {
+    IoPattern(archive, field);
+  } else if constexpr (std::is_same_v<Field, uint8_t>) {
+    IoByte(archive, field);
+  } else if constexpr (std::is_enum_v<Field>) {
+    IoEnum(archive, field);
+  } else {
+    archive.Io(field);
+  }
 }
 
-void Io(Archive& archive, FolderSettings& record) {
-  IoPattern(archive, record.pageNaming);
-  IoEnum(archive, record.sourceKind);
-  archive.Io(record.pageNameSample);
-  IoByte(archive, record.tagMode);
-}
-
-void Io(Archive& archive, TableSettings& record) {
-  IoPattern(archive, record.hiddenNaming);
-  archive.Io(record.templatePath);
-  archive.Io(record.rows);
-  archive.Io(record.columns);
-  archive.Io(record.cellSpacing);
-  archive.Io(record.cellPadding);
-  archive.Io(record.tableBorder);
-  archive.Io(record.tableBorderColor);
-  IoEnum(archive, record.horizontalAlign);
-  IoEnum(archive, record.verticalAlign);
-  archive.Io(record.proportionalCells);
-  archive.Io(record.cellWidth);
-  archive.Io(record.cellHeight);
-  archive.Io(record.tableWidth);
-  archive.Io(record.tableHeight);
-  IoByte(archive, record.templateFromLibrary);
-  archive.Io(record.libraryTemplateName);
-}
-
-void Io(Archive& archive, ThumbnailSettings& record) {
-  IoPattern(archive, record.fileNaming);
-  archive.Io(record.pictureType);
-  archive.Io(record.width);
-  archive.Io(record.height);
-  IoEnum(archive, record.resizeMode);
-  archive.Io(record.jpegQuality);
-  archive.Io(record.fileNameSample);
-  archive.Io(record.useBorder);
-  archive.Io(record.borderWidth);
-  archive.Io(record.borderColor);
-  IoByte(archive, record.tagMode);
-}
-
-// Unlike the thumbnails, the picture type follows the resize mode here.
-void Io(Archive& archive, LargeImageSettings& record) {
-  IoPattern(archive, record.fileNaming);
-  archive.Io(record.width);
-  archive.Io(record.height);
-  IoEnum(archive, record.resizeMode);
-  archive.Io(record.pictureType);
-  archive.Io(record.jpegQuality);
-  archive.Io(record.fileNameSample);
-  archive.Io(record.useBorder);
-  archive.Io(record.borderWidth);
-  archive.Io(record.borderColor);
-  IoByte(archive, record.tagMode);
-}
-
-void Io(Archive& archive, LargePageSettings& record) {
-  archive.Io(record.templatePath);
-  archive.Io(record.sameAsThumbnailTemplate);
-  IoEnum(archive, record.target);
-  archive.Io(record.windowName);
-  archive.Io(record.largePageNavigation);
-  archive.Io(record.reservedText1);
-  archive.Io(record.reservedText2);
-}
-
-// The next picture's path comes before the previous picture's.
-void Io(Archive& archive, NavigationSettings& record) {
-  IoEnum(archive, record.navigationKind);
-  archive.Io(record.previousText);
-  archive.Io(record.nextText);
-  archive.Io(record.nextImagePath);
-  archive.Io(record.previousImagePath);
-  archive.Io(record.upText);
-  archive.Io(record.upImagePath);
-  IoByte(archive, record.tagMode);
-}
-
-void Io(Archive& archive, TagTemplateSettings& record) {
-  archive.Io(record.reservedNumber);
-  archive.Io(record.reservedText1);
-  archive.Io(record.reservedText2);
-  archive.Io(record.templatePath);
+// The stored settings of a record, in the order of their declarations (WizardSettings.h).
+template <typename Record>
+void Io(Archive& archive, Record& record) {
+  ForEachSetting(record, [&archive](auto& field, const SettingInfo& info, auto) {
+    if (info.stored) IoField(archive, field);
+  });
 }
 
 }  // namespace

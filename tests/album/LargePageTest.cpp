@@ -6,10 +6,10 @@ namespace {
 
 using test::Lines;
 
-class LargePage : public test::EngineTest {
+class LargePage : public test::RunnerTest {
  protected:
   void SetUp() override {
-    auto& s = engine.runSettings;
+    auto& s = runner.runSettings;
     s.templatePath = dir.write("tpl/album.htm", "<html><title><album_title></title>\n<velmor_fa>\n</html>");
     s.albumTitle = "Trip";
     s.columns = 2;
@@ -17,8 +17,8 @@ class LargePage : public test::EngineTest {
     s.previousImagePath = "/b/prev.gif";
     s.nextImagePath = "/b/next.gif";
     s.upImagePath = "/b/up.GIF";
-    engine.largeImageNames = {"p1.jpg", "p2.jpg", "p3.jpg"};
-    engine.pageNames = {"album01.htm"};
+    runner.largeImageNames = {"p1.jpg", "p2.jpg", "p3.jpg"};
+    runner.pageNames = {"album01.htm"};
     dir.write("album/largepages/.keep", "");
     run.templatePath = s.templatePath;
     run.destination = dir.file("album");
@@ -38,7 +38,7 @@ TEST_F(LargePage, TextNavigationWithUpLink) {
   run.showNavigation = true;
   run.navigationKind = NavigationKind::Text;
   run.targetAllowsUp = true;
-  for (size_t i = 0; i < 3; ++i) engine.WriteLargePage(i, 3, run);
+  for (size_t i = 0; i < 3; ++i) runner.WriteLargePage(i, 3, run);
   EXPECT_EQ(Page("p2.htm"), std::string(kHead) + "p2.jpg'></td>\r\n" + kNavigationStart + kCell +
                                 "<a href='p1.htm'>Previous</a></td>\r\n" + kCell +
                                 "<a href='../album01.htm'>Up</a></td>\r\n" + kCell +
@@ -52,7 +52,7 @@ TEST_F(LargePage, PictureNavigationAndTheUpLinkRules) {
   run.showNavigation = true;
   run.navigationKind = NavigationKind::Picture;
   run.targetAllowsUp = true;
-  engine.WriteLargePage(2, 3, run);
+  runner.WriteLargePage(2, 3, run);
   EXPECT_EQ(Page("p3.htm"),
             std::string(kHead) + "p3.jpg'></td>\r\n" + kNavigationStart + kCell +
                 "<a href='p2.htm'><img src='../images/nav/prev.gif' border=0 vspace=0 hspace=0></a></td>\r\n" + kCell +
@@ -60,53 +60,53 @@ TEST_F(LargePage, PictureNavigationAndTheUpLinkRules) {
                 "hspace=0></a></td>\r\n" +
                 kEnd);
   // No up button picture, or a target in another window: no up cell.
-  engine.runSettings.upImagePath.clear();
-  engine.WriteLargePage(1, 3, run);
+  runner.runSettings.upImagePath.clear();
+  runner.WriteLargePage(1, 3, run);
   EXPECT_EQ(Page("p2.htm").find("album01.htm"), std::string::npos);
-  engine.runSettings.upImagePath = "/b/up.gif";
+  runner.runSettings.upImagePath = "/b/up.gif";
   run.targetAllowsUp = false;
-  engine.WriteLargePage(1, 3, run);
+  runner.WriteLargePage(1, 3, run);
   EXPECT_EQ(Page("p2.htm").find("album01.htm"), std::string::npos);
   EXPECT_NE(Page("p2.htm").find("p3.htm"), std::string::npos);
 }
 
 TEST_F(LargePage, WithoutNavigationThePageIsHeadPictureAndTail) {
-  engine.WriteLargePage(0, 3, run);
+  runner.WriteLargePage(0, 3, run);
   EXPECT_EQ(Page("p1.htm"), std::string(kHead) + "p1.jpg'></td>\r\n\r\n</html>\r\n");
 }
 
 TEST_F(LargePage, TemplateWithoutTagGivesOnlyTheGeneratedLines) {
   run.templatePath = dir.write("tpl/plain.htm", "<html>\n</html>");
-  engine.WriteLargePage(0, 3, run);
+  runner.WriteLargePage(0, 3, run);
   EXPECT_EQ(Page("p1.htm"), "<img src='../images/largeimages/p1.jpg'></td>\r\n");
-  engine.runSettings.templatePath.clear();  // the album template names the pages' extension
-  engine.largeImageNames = {"x.jpg"};
-  engine.WriteLargePage(0, 1, run);
+  runner.runSettings.templatePath.clear();  // the album template names the pages' extension
+  runner.largeImageNames = {"x.jpg"};
+  runner.WriteLargePage(0, 1, run);
   EXPECT_FALSE(PathExists(dir.file("album/largepages/x.htm")));
 }
 
 TEST_F(LargePage, UpLinkNamesThePageThatHoldsThePicture) {
-  engine.largeImageNames = test::NumberedNames("p", 12);
-  engine.pageNames = {"a.htm", "b.htm"};
+  runner.largeImageNames = test::NumberedNames("p", 12);
+  runner.pageNames = {"a.htm", "b.htm"};
   run.showNavigation = true;
   run.navigationKind = NavigationKind::Text;
   run.targetAllowsUp = true;
-  engine.WriteLargePage(7, 12, run);
+  runner.WriteLargePage(7, 12, run);
   EXPECT_NE(Page("p7.htm").find("<a href='../b.htm'>Up</a></td>"), std::string::npos);
   // More large pictures than the pages hold: the up link leads to the last page.
-  engine.WriteLargePage(11, 12, run);
+  runner.WriteLargePage(11, 12, run);
   EXPECT_NE(Page("p11.htm").find("<a href='../b.htm'>Up</a></td>"), std::string::npos);
   // No album page at all: no up cell.
-  engine.pageNames.clear();
-  engine.WriteLargePage(7, 12, run);
+  runner.pageNames.clear();
+  runner.WriteLargePage(7, 12, run);
   EXPECT_EQ(Page("p7.htm").find("Up</a>"), std::string::npos);
 }
 
 TEST_F(LargePage, PageNameTakesTheAlbumTemplatesExtension) {
-  engine.runSettings.templatePath = dir.write("tpl/album.html", "<velmor_fa>");
-  engine.largeImageNames = {"sea.jpeg"};
-  EXPECT_EQ(engine.LargePageName(0), "sea.html");
-  engine.WriteLargePage(0, 1, run);
+  runner.runSettings.templatePath = dir.write("tpl/album.html", "<velmor_fa>");
+  runner.largeImageNames = {"sea.jpeg"};
+  EXPECT_EQ(runner.LargePageName(0), "sea.html");
+  runner.WriteLargePage(0, 1, run);
   EXPECT_TRUE(PathExists(dir.file("album/largepages/sea.html")));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using test::Lines;
 
-class PictureExport : public test::EngineTest {
+class PictureExport : public test::RunnerTest {
  protected:
   Lines Exported(const std::string& folder = "out") {
     Lines names;
@@ -32,17 +32,17 @@ TEST_F(PictureExport, SimpleRunNumbering) {
   for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) AddToList(name);
   std::filesystem::create_directories(dir.file("out"));
   ExportPassValues thumbnails = SimpleThumbnailPass(dir.file("out"), false);
-  ASSERT_TRUE(engine.ExportPass(ListSource(true), thumbnails));
+  ASSERT_TRUE(runner.ExportPass(ListSource(true), thumbnails));
   EXPECT_EQ(Exported(), (Lines{"a0.jpg", "b1.jpg", "c2.jpg"}));
 
   std::filesystem::create_directories(dir.file("large"));
   ExportPassValues large = SimpleLargePass(dir.file("large"));
-  ASSERT_TRUE(engine.ExportPass(ListSource(true), large));
+  ASSERT_TRUE(runner.ExportPass(ListSource(true), large));
   EXPECT_EQ(Exported("large"), (Lines{"a1.jpg", "b2.jpg", "c3.jpg"}));
 
   std::filesystem::create_directories(dir.file("fromfolder"));
   ExportPassValues folderThumbnails = SimpleThumbnailPass(dir.file("fromfolder"), true);
-  ASSERT_TRUE(engine.ExportPass(FolderSource(true), folderThumbnails));
+  ASSERT_TRUE(runner.ExportPass(FolderSource(true), folderThumbnails));
   EXPECT_EQ(Exported("fromfolder"), (Lines{"a1.jpg", "b2.jpg", "c3.jpg"}));
   EXPECT_EQ(folderThumbnails.jpegQuality, 70);
   EXPECT_EQ(thumbnails.jpegQuality, 60);
@@ -53,8 +53,8 @@ TEST_F(PictureExport, SimpleSizesAndBlackBorder) {
   std::filesystem::create_directories(dir.file("out"));
   ExportPassValues thumbnails = SimpleThumbnailPass(dir.file("out"), false);
   ExportPassValues large = SimpleLargePass(dir.file("out"));
-  ASSERT_TRUE(engine.ExportPass(ListSource(true), thumbnails));
-  ASSERT_TRUE(engine.ExportPass(ListSource(true), large));
+  ASSERT_TRUE(runner.ExportPass(ListSource(true), thumbnails));
+  ASSERT_TRUE(runner.ExportPass(ListSource(true), large));
   EXPECT_EQ(test::SizeOfPicture(dir.file("out/wide0.jpg")), (test::FileSize{225, 150}));
   EXPECT_EQ(test::SizeOfPicture(dir.file("out/wide1.jpg")), (test::FileSize{674, 449}));
   CxImage thumbnail;
@@ -72,7 +72,7 @@ TEST_F(PictureExport, RecordPassNamesAndAdjustsListPictures) {
   settings.resizeMode = ResizeMode::FixWidth;
   std::filesystem::create_directories(dir.file("out"));
   ExportPassValues pass = RecordPass(settings, dir.file("out"));
-  ASSERT_TRUE(engine.ExportPass(ListSource(false), pass));
+  ASSERT_TRUE(runner.ExportPass(ListSource(false), pass));
   EXPECT_EQ(Exported(), (Lines{"Photo_small_01.jpg"}));
   // Resized to 120 x 89 first, then turned: the box width becomes the height.
   EXPECT_EQ(test::SizeOfPicture(dir.file("out/Photo_small_01.jpg")), (test::FileSize{89, 120}));
@@ -89,7 +89,7 @@ TEST_F(PictureExport, FolderSourceCountsOnlyPicturesAndPassesOverUnreadableOnes)
   ThumbnailSettings settings;
   std::filesystem::create_directories(dir.file("out"));
   ExportPassValues pass = RecordPass(settings, dir.file("out"));
-  ASSERT_TRUE(engine.ExportPass(FolderSource(false), pass));
+  ASSERT_TRUE(runner.ExportPass(FolderSource(false), pass));
   // c.jpg and the folder sub.jpg count for the index but write nothing.
   EXPECT_EQ(Exported(), (Lines{"a_small_01.jpg", "d_small_03.jpg"}));
 
@@ -113,15 +113,15 @@ TEST_F(PictureExport, SourceChecksAndTheirMessages) {
   };
   for (const auto& c : cases) {
     prompter.messages.clear();
-    EXPECT_FALSE(engine.ExportPass(c.source, pass));
+    EXPECT_FALSE(runner.ExportPass(c.source, pass));
     EXPECT_EQ(prompter.Texts(), (Lines{c.message}));
   }
   // An existing folder without supported files: refused by the Simple run only.
   dir.write("src/x.txt", "");
   prompter.messages.clear();
-  EXPECT_TRUE(engine.ExportPass(FolderSource(false), pass));
+  EXPECT_TRUE(runner.ExportPass(FolderSource(false), pass));
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_FALSE(engine.ExportPass(FolderSource(true), pass));
+  EXPECT_FALSE(runner.ExportPass(FolderSource(true), pass));
   EXPECT_EQ(prompter.Texts(), (Lines{"Source folder doesn't contain any supported format"}));
 }
 
@@ -132,7 +132,7 @@ TEST_F(PictureExport, APatternGivingEveryPictureOneNameIsAskedAboutFirst) {
   std::filesystem::create_directories(dir.file("out"));
   ExportPassValues pass = RecordPass(settings, dir.file("out"));
   prompter.answers = {false};
-  EXPECT_FALSE(engine.ExportPass(ListSource(false), pass));
+  EXPECT_FALSE(runner.ExportPass(ListSource(false), pass));
   EXPECT_EQ(prompter.Texts(), (Lines{"One or more files may be overwriten!"}));
   EXPECT_TRUE(Exported().empty());
 }
@@ -141,10 +141,10 @@ TEST_F(PictureExport, ButtonCopies) {
   std::filesystem::create_directories(dir.file("album/images/nav"));
   ASSERT_TRUE(test::WritePicture(dir.file("b/Prev.GIF"), 10, 10, kFormatGif));
   dir.write("b/next.txt", "");
-  CPrzegladara::CopyButtonPicture(dir.file("b/Prev.GIF"), dir.file("album"));
-  CPrzegladara::CopyButtonPicture(dir.file("b/next.txt"), dir.file("album"));
-  CPrzegladara::CopyButtonPicture("", dir.file("album"));
-  CPrzegladara::CopyButtonPicture(dir.file("b/missing.gif"), dir.file("album"));
+  AlbumRunner::CopyButtonPicture(dir.file("b/Prev.GIF"), dir.file("album"));
+  AlbumRunner::CopyButtonPicture(dir.file("b/next.txt"), dir.file("album"));
+  AlbumRunner::CopyButtonPicture("", dir.file("album"));
+  AlbumRunner::CopyButtonPicture(dir.file("b/missing.gif"), dir.file("album"));
   // The copy keeps the extension as written, the way the pages link to it.
   EXPECT_EQ(Exported("album/images/nav"), (Lines{"Prev.GIF"}));
   EXPECT_EQ(test::SizeOfPicture(dir.file("album/images/nav/Prev.GIF"), kFormatGif), (test::FileSize{10, 10}));

@@ -15,6 +15,12 @@ class PreviewPages : public test::EngineTest {
     return "<img src='" + ProgramFolder() + "img/prv.jpg' vspace=0 hspace=0 width=" + std::to_string(width) +
            " height=" + std::to_string(height) + "></td>";
   }
+  // The sample table that a preview page of `settings` holds.
+  Lines PreviewTable(const AlbumRunSettings& settings) {
+    AlbumRunner page(prompter, settings);
+    page.BuildPreviewTable();
+    return page.outputLines;
+  }
   const std::string table_ = "<table border=0 bordercolor=#000000 cellspacing=1 cellpadding=1 align=center>";
   const std::string cell_ = "<td align=center valign=middle >";
 };
@@ -22,37 +28,39 @@ class PreviewPages : public test::EngineTest {
 TEST_F(PreviewPages, EveryCellShowsTheSamplePicture) {
   engine.runSettings.columns = 3;
   engine.runSettings.rows = 2;
-  engine.BuildPreviewTable();
+  const Lines lines = PreviewTable(engine.runSettings);
   Lines row{"<tr>", cell_, Sample(50, 50), cell_, Sample(50, 50), cell_, Sample(50, 50), "</tr>"};
   Lines expected{table_};
   expected.insert(expected.end(), row.begin(), row.end());
   expected.insert(expected.end(), row.begin(), row.end());
   expected.push_back("</table>");
-  EXPECT_EQ(engine.outputLines, expected);
+  EXPECT_EQ(lines, expected);
 }
 
 TEST_F(PreviewPages, ZeroRowsOrColumnsAreDrawnAsTheyAre) {
-  engine.BuildPreviewTable();  // rows 0 before a wizard set them
-  EXPECT_EQ(engine.outputLines, (Lines{table_, "</table>"}));
+  // rows 0 before a wizard set them
+  EXPECT_EQ(PreviewTable(engine.runSettings), (Lines{table_, "</table>"}));
   engine.runSettings.rows = 2;
-  engine.BuildPreviewTable();
-  EXPECT_EQ(engine.outputLines, (Lines{table_, "<tr>", "</tr>", "<tr>", "</tr>", "</table>"}));
+  EXPECT_EQ(PreviewTable(engine.runSettings), (Lines{table_, "<tr>", "</tr>", "<tr>", "</tr>", "</table>"}));
+  // A table no page can hold is drawn as far as the pane could show it.
+  engine.runSettings.rows = engine.runSettings.columns = 65536;
+  EXPECT_EQ(PreviewTable(engine.runSettings).size(), 2u + 100u * (2u + 2u * 100u));
 }
 
 TEST_F(PreviewPages, NavigationShowsTextsOrButtonsWithoutLinks) {
   auto& s = engine.runSettings;
   s.navigationKind = NavigationKind::Text;
-  engine.BuildPreviewTable();
+  Lines lines = PreviewTable(s);
   EXPECT_EQ(
-      Lines(engine.outputLines.begin() + 2, engine.outputLines.end()),
+      Lines(lines.begin() + 2, lines.end()),
       (Lines{"<table border=0 cellspacing=1 cellpadding=5 align=center>", "<tr>", "<td align=center valign=center>",
              "Previous</td>", "<td align=center valign=center>", "Next</td>", "</tr>", "</table>"}));
   s.navigationKind = NavigationKind::Picture;
   s.previousImagePath = "/b/My Prev.gif";
   s.nextImagePath.clear();
-  engine.BuildPreviewTable();
+  lines = PreviewTable(s);
   EXPECT_EQ(
-      Lines(engine.outputLines.begin() + 2, engine.outputLines.end()),
+      Lines(lines.begin() + 2, lines.end()),
       (Lines{"<table border=0 cellspacing=1 cellpadding=5 align=center>", "<tr>", "<td align=center valign=center>",
              "<img src='/b/My Prev.gif' vspace=0 hspace=0></td>", "</tr>", "</table>"}));
 }

@@ -1,6 +1,5 @@
 #include "EngineFixture.h"
 #include "PictureFiles.h"
-#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "pictures/PictureList.h"
@@ -22,9 +21,14 @@ class SimpleRun : public test::EngineTest {
     simple.columns = 2;
     simple.rows = 1;
     simple.largeTemplatePath = dir.write("tpl/album.htm", kTemplate);
-    WriteSimpleLook(simple, engine.runSettings);
-    engine.runSettings.templatePath = simple.largeTemplatePath;
-    engine.runSettings.albumTitle = "Trip";
+    simple.templatePath = simple.largeTemplatePath;
+    simple.albumTitle = "Trip";
+  }
+  // The Simple run over the record as it stands; true when the album was made.
+  bool Run() {
+    JobControl job;
+    outcome = RunSimpleAlbum(SimpleWizardRecords{simple}, pictures, prompter, job);
+    return outcome.made;
   }
   void AddPictures(const Lines& names) {
     for (const auto& name : names) {
@@ -41,6 +45,7 @@ class SimpleRun : public test::EngineTest {
 
   SimpleSettings simple;
   PictureList pictures;
+  AlbumOutcome outcome;
 };
 
 std::string Head() { return "<html>\r\n<head><title>Trip</title></head>\r\n<body>\r\n<h1>Trip</h1>\r\n\r\n"; }
@@ -51,13 +56,14 @@ const char* const kNavCell = "<td align=center valign=center>\r\n";
 TEST_F(SimpleRun, GoldenAlbumWithLargePages) {
   AddPictures({"a.jpg", "b.jpg", "c.jpg"});
   simple.useLargePreview = 1;
-  ASSERT_TRUE(engine.GenerateSimpleAlbum(simple, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_TRUE(prompter.messages.empty());
 
   EXPECT_EQ(Listed("images/thumbnails"), (Lines{"a0.jpg", "b1.jpg", "c2.jpg"}));
   EXPECT_EQ(Listed("images/largeimages"), (Lines{"a1.jpg", "b2.jpg", "c3.jpg"}));
   EXPECT_EQ(Listed("images/nav"), (Lines{"next.gif", "prev.gif", "up.gif"}));
-  EXPECT_EQ(engine.pageNames, (Lines{"page0.htm", "page1.htm"}));
+  EXPECT_EQ(test::PagesIn(dir.file("album")), (Lines{"page0.htm", "page1.htm"}));
+  EXPECT_EQ(outcome.firstPage, dir.file("album/page0.htm"));
 
   const std::string table = "<table border=1 bordercolor=#000000 cellspacing=2 cellpadding=5 align=center>\r\n";
   const std::string navTable = "<table border=0 cellspacing=1 cellpadding=5 align=center>\r\n<tr>\r\n";
@@ -97,9 +103,8 @@ TEST_F(SimpleRun, GoldenAlbumWithLargePages) {
 TEST_F(SimpleRun, FivePicturesInThreeColumnsOneRow) {
   AddPictures({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg", "p5.jpg"});
   simple.columns = 3;
-  WriteSimpleField(simple, SimpleField::Columns, engine.runSettings);
   simple.useLargePreview = 1;
-  ASSERT_TRUE(engine.GenerateSimpleAlbum(simple, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_EQ(Listed("images/thumbnails"), (Lines{"p10.jpg", "p21.jpg", "p32.jpg", "p43.jpg", "p54.jpg"}));
   EXPECT_EQ(Listed("images/largeimages"), (Lines{"p11.jpg", "p22.jpg", "p33.jpg", "p44.jpg", "p55.jpg"}));
   EXPECT_NE(Album("page0.htm").find("next.gif"), std::string::npos);
@@ -110,7 +115,7 @@ TEST_F(SimpleRun, FivePicturesInThreeColumnsOneRow) {
 
 TEST_F(SimpleRun, WithoutLargePicturesThumbnailsAreNotLinks) {
   AddPictures({"a.jpg"});
-  ASSERT_TRUE(engine.GenerateSimpleAlbum(simple, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_FALSE(PathExists(dir.file("album/images/largeimages")));
   EXPECT_FALSE(PathExists(dir.file("album/largepages")));
   EXPECT_TRUE(IsFolder(dir.file("album/images/nav")));
@@ -125,8 +130,8 @@ TEST_F(SimpleRun, WithoutLargePicturesThumbnailsAreNotLinks) {
 
 TEST_F(SimpleRun, TemplateWithoutTagGivesOnlyTheGeneratedLines) {
   AddPictures({"a.jpg"});
-  engine.runSettings.templatePath = dir.write("tpl/plain.htm", "<html><album_title></html>");
-  ASSERT_TRUE(engine.GenerateSimpleAlbum(simple, pictures));
+  simple.templatePath = dir.write("tpl/plain.htm", "<html><album_title></html>");
+  ASSERT_TRUE(Run());
   const std::string page = Album("page0.htm");
   EXPECT_EQ(page.rfind("<table border=1", 0), 0u);
   EXPECT_EQ(page.find("<html>"), std::string::npos);
@@ -150,7 +155,7 @@ TEST_F(SimpleRun, RefusalsAndTheirMessages) {
     prompter.messages.clear();
     simple.sourceKind = c.kind;
     simple.sourceFolder = c.folder;
-    EXPECT_FALSE(engine.GenerateSimpleAlbum(simple, pictures));
+    EXPECT_FALSE(Run());
     EXPECT_EQ(prompter.Texts(), (Lines{c.message}));
     EXPECT_FALSE(PathExists(dir.file("album/page0.htm")));
   }
@@ -159,14 +164,14 @@ TEST_F(SimpleRun, RefusalsAndTheirMessages) {
   AddPictures({"a.jpg"});
   simple.sourceKind = SourceKind::PictureList;
   simple.destinationFolder.clear();
-  EXPECT_FALSE(engine.GenerateSimpleAlbum(simple, pictures));
+  EXPECT_FALSE(Run());
   EXPECT_EQ(prompter.Texts(), (Lines{"Destination folder doesn't exist"}));
 }
 
 TEST_F(SimpleRun, LeavesAPreviewPageInTheDestination) {
   AddPictures({"a.jpg"});
   dir.write("album/tmpprv.htm", "x");
-  ASSERT_TRUE(engine.GenerateSimpleAlbum(simple, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_TRUE(PathExists(dir.file("album/tmpprv.htm")));
 }
 

@@ -1,8 +1,8 @@
+#include <chrono>
 #include <regex>
 
 #include "EngineFixture.h"
 #include "PictureFiles.h"
-#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
@@ -20,12 +20,17 @@ class TableRun : public test::EngineTest {
     records.folders.destinationFolder = dir.file("album");
     std::filesystem::create_directories(records.folders.destinationFolder);
     records.table.rows = 2;
-    WriteTableLayout(records.table, engine.runSettings);
-    WriteLinkTarget(records.largePage, engine.runSettings);
-    engine.runSettings.templatePath =
+    records.table.templatePath =
         dir.write("tpl/album.htm", "<html><title><album_title></title>\n<body><VELMOR_FA></body>\n</html>");
-    engine.runSettings.albumTitle = "Sea";
+    records.table.albumTitle = "Sea";
   }
+  // The Table run over the records as they stand; true when the album was made.
+  bool Run(const PictureList& from) {
+    outcome = RunTableAlbum(records, from, prompter, job);
+    return outcome.made;
+  }
+  bool Run() { return Run(pictures); }
+  Lines Pages() { return test::PagesIn(dir.file("album")); }
   void AddPictures(int count) {
     for (int i = 1; i <= count; ++i) {
       const std::string path = dir.file("src/p" + std::to_string(i) + ".jpg");
@@ -39,23 +44,23 @@ class TableRun : public test::EngineTest {
     for (const auto& entry : ListFolder(dir.file("album/" + folder))) names.push_back(entry.name);
     return names;
   }
-  void UseNavigation(NavigationKind kind) {
-    records.navigation.navigationKind = kind;
-    WriteNavigationKind(records.navigation, engine.runSettings);
-  }
+  void UseNavigation(NavigationKind kind) { records.navigation.navigationKind = kind; }
 
   TableWizardRecords records;
   PictureList pictures;
+  JobControl job;
+  AlbumOutcome outcome;
 };
 
 TEST_F(TableRun, GoldenAlbumOfFivePicturesInTwoByTwo) {
   AddPictures(5);
-  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(Listed("images/thumbnails"),
             (Lines{"p1_small_01.jpg", "p2_small_02.jpg", "p3_small_03.jpg", "p4_small_04.jpg", "p5_small_05.jpg"}));
   EXPECT_EQ(Listed("images/largeimages").back(), "p5_big_05.jpg");
-  EXPECT_EQ(engine.pageNames, (Lines{"album01.htm", "album02.htm"}));
+  EXPECT_EQ(Pages(), (Lines{"album01.htm", "album02.htm"}));
+  EXPECT_EQ(outcome.firstPage, dir.file("album/album01.htm"));
   EXPECT_FALSE(PathExists(dir.file("album/images/nav")));
 
   const std::string head = "<html><title>Sea</title>\r\n<body>\r\n";
@@ -75,9 +80,8 @@ TEST_F(TableRun, GoldenAlbumOfFivePicturesInTwoByTwo) {
 TEST_F(TableRun, TextNavigationBetweenThreePages) {
   AddPictures(5);
   records.table.rows = 1;
-  WriteTableField(records.table, TableField::Rows, engine.runSettings);
   UseNavigation(NavigationKind::Text);
-  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   const std::string middle = Album("album02.htm");
   EXPECT_NE(middle.find("<a href='album01.htm'>Previous</a></td>"), std::string::npos);
   EXPECT_NE(middle.find("<a href='album03.htm'>Next</a></td>"), std::string::npos);
@@ -87,7 +91,7 @@ TEST_F(TableRun, PictureNavigationCopiesTheButtons) {
   AddPictures(1);
   UseNavigation(NavigationKind::Picture);
   records.largeImages.useLargeImages = 0;
-  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_EQ(Listed("images/nav"), (Lines{"next.gif", "prev.gif", "up.gif"}));
   EXPECT_FALSE(PathExists(dir.file("album/largepages")));
   EXPECT_FALSE(PathExists(dir.file("album/images/largeimages")));
@@ -98,7 +102,7 @@ TEST_F(TableRun, PictureNavigationCopiesTheButtons) {
 TEST_F(TableRun, RefusalsAndTheirMessages) {
   // No destination: a message and no folder.
   records.folders.destinationFolder.clear();
-  EXPECT_FALSE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_FALSE(Run());
   EXPECT_EQ(prompter.Texts(), (Lines{"Destination folder doesn't exist"}));
 
   // A template without the tag, or none at all: the folders are made, nothing exported.
@@ -106,24 +110,24 @@ TEST_F(TableRun, RefusalsAndTheirMessages) {
   records.folders.destinationFolder = dir.file("album");
   for (const std::string& path : {dir.write("tpl/notag.htm", "<html></html>"), dir.file("tpl/missing.htm")}) {
     prompter.messages.clear();
-    engine.runSettings.templatePath = path;
-    EXPECT_FALSE(engine.GenerateTableAlbum(records, pictures));
+    records.table.templatePath = path;
+    EXPECT_FALSE(Run());
     EXPECT_EQ(prompter.Texts(), (Lines{"No tag <velmor_fa> found. Select different template"}));
     EXPECT_TRUE(IsFolder(dir.file("album/images/thumbnails")));
     EXPECT_TRUE(Listed("images/thumbnails").empty());
   }
 
-  engine.runSettings.templatePath = dir.file("tpl/album.htm");
+  records.table.templatePath = dir.file("tpl/album.htm");
   prompter.messages.clear();
   records.folders.sourceKind = SourceKind::Folder;
   records.folders.sourceFolder = dir.file("missing");
-  EXPECT_FALSE(engine.GenerateTableAlbum(records, pictures));
+  EXPECT_FALSE(Run());
   EXPECT_EQ(prompter.Texts(), (Lines{"Selected folder is empty"}));
 
   prompter.messages.clear();
   records.folders.sourceKind = SourceKind::PictureList;
   PictureList none;
-  EXPECT_FALSE(engine.GenerateTableAlbum(records, none));
+  EXPECT_FALSE(Run(none));
   EXPECT_EQ(prompter.Texts(), (Lines{"Picture List is empty"}));
 }
 
@@ -132,13 +136,14 @@ TEST_F(TableRun, FolderWithoutPicturesMakesAnAlbumOfWhatIsThere) {
   dir.write("src/notes.txt", "");
   records.folders.sourceKind = SourceKind::Folder;
   records.folders.sourceFolder = dir.file("src");
-  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_TRUE(engine.pageNames.empty());
+  EXPECT_TRUE(Pages().empty());
+  EXPECT_TRUE(outcome.firstPage.empty());
   // A thumbnail of an earlier run takes part.
   ASSERT_TRUE(test::WritePicture(dir.file("album/images/thumbnails/old.jpg"), 10, 10));
-  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
-  EXPECT_EQ(engine.pageNames, (Lines{"album01.htm"}));
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Pages(), (Lines{"album01.htm"}));
   // No large picture belongs to it: the thumbnail is shown without a link.
   EXPECT_NE(Album("album01.htm").find("<img src='images/thumbnails/old.jpg' border=0 vspace=0 hspace=0></td>"),
             std::string::npos);
@@ -147,7 +152,7 @@ TEST_F(TableRun, FolderWithoutPicturesMakesAnAlbumOfWhatIsThere) {
 TEST_F(TableRun, DeletesAStalePreviewPage) {
   AddPictures(1);
   dir.write("album/tmpprv.htm", "old preview");
-  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_FALSE(PathExists(dir.file("album/tmpprv.htm")));
 }
 
@@ -158,7 +163,7 @@ TEST_F(TableRun, LargePagesOfAnotherTemplateAndTarget) {
   records.largePage.target = LinkTarget::TargetBlank;
   records.largePage.largePageNavigation = 1;
   UseNavigation(NavigationKind::Text);
-  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   const std::string page = Album("largepages/p2_big_02.htm");
   EXPECT_EQ(page.rfind("<div>\r\n<img src='../images/largeimages/p2_big_02.jpg'></td>\r\n<br>", 0), 0u);
   EXPECT_NE(page.find("<a href='p1_big_01.htm'>Previous</a></td>"), std::string::npos);
@@ -176,11 +181,10 @@ TEST_F(TableRun, EndToEndEveryLinkFindsItsFile) {
   records.folders.sourceFolder = dir.file("photos");
   records.table.columns = 3;
   records.table.rows = 1;
-  WriteTableLayout(records.table, engine.runSettings);
   records.largePage.largePageNavigation = 1;
   UseNavigation(NavigationKind::Picture);
-  ASSERT_TRUE(engine.GenerateTableAlbum(records, pictures));
-  ASSERT_EQ(engine.pageNames.size(), 3u);
+  ASSERT_TRUE(Run());
+  ASSERT_EQ(Pages().size(), 3u);
 
   const std::regex link(R"((?:href|src)='([^']*)')");
   int checked = 0;
@@ -200,12 +204,72 @@ TEST_F(TableRun, EndToEndEveryLinkFindsItsFile) {
   EXPECT_EQ(checked, 7 * 2 + 4 * 2 + 7 + (6 + 6 + 7) * 2);
 }
 
+TEST_F(TableRun, APictureThatFailsInBothPassesIsNamedOnce) {
+  AddPictures(2);
+  dir.write("src/broken.jpg", "not a picture");
+  records.folders.sourceKind = SourceKind::Folder;
+  records.folders.sourceFolder = dir.file("src");
+  ASSERT_TRUE(Run());
+  ASSERT_EQ(outcome.failures.size(), 1u);
+  EXPECT_EQ(outcome.failures[0].item, dir.file("src/broken.jpg"));
+  EXPECT_EQ(outcome.picturesWritten, 2 + 2);
+  EXPECT_EQ(outcome.firstPage, dir.file("album/album01.htm"));
+}
+
+TEST_F(TableRun, AnUnwritableAlbumFolderIsToldBeforeAnyPicture) {
+  AddPictures(1);
+  std::filesystem::remove_all(dir.file("album"));
+  dir.write("album/images", "in the way");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(prompter.Texts(), (Lines{"The folder " + dir.file("album/images") + " cannot be written: Not a directory"}));
+  EXPECT_EQ(job.Progress().total, 0);
+  EXPECT_FALSE(outcome.made);
+}
+
+TEST_F(TableRun, RowsAndColumnsNoPageCanHoldAreRefusedBeforeAnything) {
+  AddPictures(1);
+  std::filesystem::remove_all(dir.file("album"));
+  const std::pair<int32_t, int32_t> sizes[] = {{65536, 65536}, {2147483647, 2}, {1, kMostTableCells + 1}};
+  for (const auto& [rows, columns] : sizes) {
+    prompter.messages.clear();
+    records.table.rows = rows;
+    records.table.columns = columns;
+    EXPECT_FALSE(Run()) << rows << " x " << columns;
+    EXPECT_EQ(prompter.Texts(), Lines{OversizedTableMessage(rows, columns)});
+    EXPECT_FALSE(PathExists(dir.file("album/images")));
+  }
+  EXPECT_EQ(OversizedTableMessage(65536, 2),
+            "A table of 65536 rows and 2 columns is more than an album page can hold (at most 10000 of each)");
+  // The largest table a page can hold makes one page of one picture.
+  std::filesystem::create_directories(dir.file("album"));
+  records.table.rows = records.table.columns = kMostTableCells;
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Pages(), Lines{"album01.htm"});
+}
+
+TEST_F(TableRun, TheProgramsOwnTemporariesArePassedOverAndStaleOnesRemoved) {
+  ASSERT_TRUE(test::WritePicture(dir.file("photos/a.jpg"), 40, 30));
+  ASSERT_TRUE(test::WritePicture(dir.file("photos/.velmor-Ab12Cd"), 40, 30));  // left by a killed run
+  records.folders.sourceKind = SourceKind::Folder;
+  records.folders.sourceFolder = dir.file("photos");
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::string stale = dir.file("album/images/thumbnails/.velmor-x1Y2z3");
+  const std::string fresh = dir.file("album/images/thumbnails/.velmor-q7W8e9");  // another run's, still working
+  ASSERT_TRUE(test::WritePicture(stale, 10, 10));
+  ASSERT_TRUE(test::WritePicture(fresh, 10, 10));
+  std::filesystem::last_write_time(stale, now - std::chrono::hours(1));
+  std::filesystem::last_write_time(fresh, now + std::chrono::hours(1));
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Listed("images/thumbnails"), (Lines{".velmor-q7W8e9", "a_small_01.jpg"}));
+  EXPECT_EQ(Listed("largepages"), Lines{"a_big_01.htm"});
+  EXPECT_EQ(Album("album01.htm").find(".velmor"), std::string::npos);
+  EXPECT_EQ(outcome.picturesWritten, 2);
+}
+
 TEST_F(TableRun, PageNamesThatLeaveTheAlbumAreNotWrittenAndReported) {
   AddPictures(1);
   records.folders.pageNaming.slots[CTRenamer::kMiddle] = {kSlotCustomName, 1, 1, 1, "../escaped", 0};
-  JobControl job;
-  engine.SetJob(&job);
-  engine.GenerateTableAlbum(records, pictures);
+  Run();
   EXPECT_FALSE(std::filesystem::exists(dir.file("escaped01.htm")));
   EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{"../escaped01.htm", kPageNameReason}}));
 }

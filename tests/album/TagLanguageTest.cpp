@@ -21,22 +21,22 @@ TEST(TagLanguageCount, CountsPictureTagsInUnbrokenOrder) {
       {{}, 0},
   };
   RecordingPrompter prompter;
-  CPrzegladara engine(prompter, nullptr);
+  AlbumRunner runner(prompter, AlbumRunSettings::Defaults());
   for (const Case& c : cases) {
-    engine.templateLines = c.lines;
-    EXPECT_EQ(engine.CountPictureTags(), c.expected) << ::testing::PrintToString(c.lines);
+    runner.templateLines = c.lines;
+    EXPECT_EQ(runner.CountPictureTags(), c.expected) << ::testing::PrintToString(c.lines);
   }
 }
 
 // An album of 7 thumbnails and large pictures on 3 pages, from the template album.htm.
-class TagLanguage : public test::EngineTest {
+class TagLanguage : public test::RunnerTest {
  protected:
   void SetUp() override {
-    engine.runSettings.templatePath = "/t/album.htm";
-    engine.thumbnailNames = NumberedNames("t", 7);
-    engine.largeImageNames = NumberedNames("l", 7);
-    engine.largePageTemplates = Lines(7);
-    engine.pageNames = {"p01.htm", "p02.htm", "p03.htm"};
+    runner.runSettings.templatePath = "/t/album.htm";
+    runner.thumbnailNames = NumberedNames("t", 7);
+    runner.largeImageNames = NumberedNames("l", 7);
+    runner.largePageTemplates = Lines(7);
+    runner.pageNames = {"p01.htm", "p02.htm", "p03.htm"};
   }
 };
 
@@ -104,48 +104,48 @@ TEST_F(TagLanguage, AlbumPageTags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     prompter.messages.clear();
-    engine.templateLines = c.lines;
-    engine.SubstitutePageTags(3, c.pageIndex, c.perPage, false, c.largePages);
-    EXPECT_EQ(engine.outputLines, c.expected);
+    runner.templateLines = c.lines;
+    runner.SubstitutePageTags(3, c.pageIndex, c.perPage, false, c.largePages);
+    EXPECT_EQ(runner.outputLines, c.expected);
     ASSERT_EQ(prompter.messages.size(), c.messages);
     for (const auto& message : prompter.messages) EXPECT_EQ(message.text, " Error on page,  '>' expected");
   }
 }
 
 TEST_F(TagLanguage, LinksNameTheLargePageTemplates) {
-  engine.templateLines = {"<link2:Big.htm>", "<link1:one.htm> <link2:second.htm>", "<link3:x"};
-  engine.SubstitutePageTags(3, 0, 3, false, true);
+  runner.templateLines = {"<link2:Big.htm>", "<link1:one.htm> <link2:second.htm>", "<link3:x"};
+  runner.SubstitutePageTags(3, 0, 3, false, true);
   // The text between the prefix and ">" is kept as written; a later link to the same
   // picture names its template anew.
-  EXPECT_EQ(engine.largePageTemplates, (Lines{"one.htm", "second.htm", "", "", "", "", ""}));
-  EXPECT_EQ(engine.outputLines, (Lines{"largepages/l1.htm", "largepages/l0.htm largepages/l1.htm", "<link3:x"}));
+  EXPECT_EQ(runner.largePageTemplates, (Lines{"one.htm", "second.htm", "", "", "", "", ""}));
+  EXPECT_EQ(runner.outputLines, (Lines{"largepages/l1.htm", "largepages/l0.htm largepages/l1.htm", "<link3:x"}));
 }
 
 TEST_F(TagLanguage, ThumbnailWithoutLargePictureLosesItsLink) {
-  engine.largeImageNames = NumberedNames("l", 2);
-  engine.largePageTemplates = Lines(2);
-  engine.templateLines = {"<pic1> <link1:a.htm>", "<pic2> <link2:a.htm>", "<pic3> <link3:a.htm>"};
-  engine.SubstitutePageTags(3, 0, 3, false, true);
-  EXPECT_EQ(engine.outputLines, (Lines{"images/thumbnails/t0.jpg largepages/l0.htm",
+  runner.largeImageNames = NumberedNames("l", 2);
+  runner.largePageTemplates = Lines(2);
+  runner.templateLines = {"<pic1> <link1:a.htm>", "<pic2> <link2:a.htm>", "<pic3> <link3:a.htm>"};
+  runner.SubstitutePageTags(3, 0, 3, false, true);
+  EXPECT_EQ(runner.outputLines, (Lines{"images/thumbnails/t0.jpg largepages/l0.htm",
                                        "images/thumbnails/t1.jpg largepages/l1.htm", "images/thumbnails/t2.jpg "}));
-  EXPECT_EQ(engine.largePageTemplates, (Lines{"a.htm", "a.htm"}));
+  EXPECT_EQ(runner.largePageTemplates, (Lines{"a.htm", "a.htm"}));
 }
 
 TEST_F(TagLanguage, PreviewShowsTheSamplePictureAndPageOneOfOne) {
-  engine.templateLines = {"<pic1><pic2>",           "<PIC2>",          "<navprev> <navnext>",
+  runner.templateLines = {"<pic1><pic2>",           "<PIC2>",          "<navprev> <navnext>",
                           "<pagenum>/<totalpages>", "<link1:big.htm>", "<link2:big"};
-  engine.SubstitutePageTags(1, 0, 10, true, true);
+  runner.SubstitutePageTags(1, 0, 10, true, true);
   const std::string sample = ProgramFolder() + "img/prv.jpg";
-  EXPECT_EQ(engine.outputLines,
+  EXPECT_EQ(runner.outputLines,
             (Lines{sample + "<pic2>", sample, "<navprev> <navnext>", "1/1", "<link1:big.htm>", "<link2:big"}));
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(engine.largePageTemplates, Lines(7));
+  EXPECT_EQ(runner.largePageTemplates, Lines(7));
 }
 
 TEST_F(TagLanguage, LargePageTags) {
-  engine.largeImageNames = {"a.jpg", "b.jpeg", "c.jpg", "d.png"};
-  engine.largePageTemplates = {"", "big.htm", "", "big.htm"};
-  engine.templateLines = {"<img src='../images/largeimages/<LARGE>'> <large>", "[<navprev>|<NavNext>]",
+  runner.largeImageNames = {"a.jpg", "b.jpeg", "c.jpg", "d.png"};
+  runner.largePageTemplates = {"", "big.htm", "", "big.htm"};
+  runner.templateLines = {"<img src='../images/largeimages/<LARGE>'> <large>", "[<navprev>|<NavNext>]",
                           "<pic1> <pagenum> <link1:x.htm>"};
   struct Case {
     int picture;
@@ -157,13 +157,13 @@ TEST_F(TagLanguage, LargePageTags) {
       {0, {"<img src='../images/largeimages/a.jpg'> <large>", "[|b.htm]", "<pic1> <pagenum> <link1:x.htm>"}},
   };
   for (const Case& c : cases) {
-    engine.SubstituteLargeTags(c.picture, 4);
-    EXPECT_EQ(engine.outputLines, c.expected) << "picture " << c.picture;
+    runner.SubstituteLargeTags(c.picture, 4);
+    EXPECT_EQ(runner.outputLines, c.expected) << "picture " << c.picture;
   }
 }
 
 TEST_F(TagLanguage, FindLinkedNeighbour) {
-  engine.largePageTemplates = {"", "big.htm", "", "big.htm", ""};
+  runner.largePageTemplates = {"", "big.htm", "", "big.htm", ""};
   struct Case {
     int picture;
     bool forward;
@@ -172,12 +172,12 @@ TEST_F(TagLanguage, FindLinkedNeighbour) {
   const Case cases[] = {{0, true, 1},  {1, true, 3},   {3, true, -1},  {4, false, 3},
                         {3, false, 1}, {1, false, -1}, {0, false, -1}, {2, true, 3}};
   for (const Case& c : cases) {
-    EXPECT_EQ(engine.FindLinkedNeighbour(c.picture, c.forward), c.expected)
+    EXPECT_EQ(runner.FindLinkedNeighbour(c.picture, c.forward), c.expected)
         << "picture " << c.picture << (c.forward ? " forward" : " backward");
   }
-  engine.largePageTemplates.clear();
-  EXPECT_EQ(engine.FindLinkedNeighbour(0, true), -1);
-  EXPECT_EQ(engine.FindLinkedNeighbour(2, false), -1);
+  runner.largePageTemplates.clear();
+  EXPECT_EQ(runner.FindLinkedNeighbour(0, true), -1);
+  EXPECT_EQ(runner.FindLinkedNeighbour(2, false), -1);
 }
 
 }  // namespace

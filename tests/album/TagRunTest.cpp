@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "PictureFiles.h"
+#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "pictures/PictureList.h"
@@ -20,7 +21,14 @@ class TagRun : public test::EngineTest {
     std::filesystem::create_directories(records.folders.destinationFolder);
     records.largeImages.useLargeImages = 0;
   }
-  void UseTemplate(const std::string& text) { engine.runSettings.templatePath = dir.write("tpl/template.htm", text); }
+  void UseTemplate(const std::string& text) { records.tagTemplate.templatePath = dir.write("tpl/template.htm", text); }
+  // The Tag run over the records as they stand; true when the album was made.
+  bool Run() {
+    JobControl job;
+    outcome = RunTagAlbum(records, pictures, prompter, job);
+    return outcome.made;
+  }
+  Lines Pages() { return test::PagesIn(dir.file("album")); }
   void AddPictures(int count) {
     for (int i = 0; i < count; ++i) {
       const std::string path = dir.file("src/p" + std::to_string(i) + ".jpg");
@@ -37,6 +45,7 @@ class TagRun : public test::EngineTest {
 
   TagWizardRecords records;
   PictureList pictures;
+  AlbumOutcome outcome;
 };
 
 TEST_F(TagRun, RefusalsEndTheRunWithTheirMessage) {
@@ -56,7 +65,7 @@ TEST_F(TagRun, RefusalsEndTheRunWithTheirMessage) {
       {"an empty picture list", [&] { pictures.Clear(); }, "Picture List is empty"},
       {"a template without picture tags", [&] { UseTemplate("<html><pic2>\n<link1:a.htm>\n</html>"); },
        "No tags found"},
-      {"a template that cannot be read", [&] { engine.runSettings.templatePath = dir.file("tpl/gone.htm"); },
+      {"a template that cannot be read", [&] { records.tagTemplate.templatePath = dir.file("tpl/gone.htm"); },
        "No tags found"},
   };
   for (const Case& c : cases) {
@@ -69,20 +78,36 @@ TEST_F(TagRun, RefusalsEndTheRunWithTheirMessage) {
     UseTemplate("<pic1>");
     prompter.messages.clear();
     c.setUp();
-    EXPECT_FALSE(engine.GenerateTagAlbum(records, pictures));
+    EXPECT_FALSE(Run());
     EXPECT_EQ(prompter.Texts(), Lines{c.message});
   }
-  // The pictures exported before "No tags found" stay, and no page was written.
-  EXPECT_EQ(Listed("album/images/thumbnails"), Lines{"p0_small_01.jpg"});
-  EXPECT_EQ(Listed("album"), (Lines{"images", "largepages"}));
+  // The pictures and the template are checked before anything is made.
+  EXPECT_TRUE(Listed("album").empty());
+}
+
+TEST_F(TagRun, ARefusedTemplateLeavesNothingBehind) {
+  AddPictures(2);
+  records.largeImages.useLargeImages = 1;
+  records.navigation.navigationKind = NavigationKind::Picture;
+  for (const char* text : {"<html>no tags</html>", "<pic2> without the first"}) {
+    std::filesystem::remove_all(dir.file("album"));
+    std::filesystem::create_directories(dir.file("album"));
+    prompter.messages.clear();
+    UseTemplate(text);
+    EXPECT_FALSE(Run()) << text;
+    EXPECT_EQ(prompter.Texts(), Lines{"No tags found"});
+    EXPECT_TRUE(Listed("album").empty()) << text;
+    EXPECT_EQ(outcome.picturesWritten, 0);
+    EXPECT_TRUE(outcome.firstPage.empty());
+  }
 }
 
 TEST_F(TagRun, TenPicturesAndFourTagsGiveThreePages) {
   AddPictures(10);
   UseTemplate("<html>\n<pic1>\n<pic2>\n\n<pic3>\n<pic4>\n<pagenum>/<totalpages> <navprev> <navnext>\n</html>");
-  ASSERT_TRUE(engine.GenerateTagAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(engine.pageNames, (Lines{"template01.htm", "template02.htm", "template03.htm"}));
+  EXPECT_EQ(Pages(), (Lines{"template01.htm", "template02.htm", "template03.htm"}));
   EXPECT_EQ(Album("template01.htm"),
             "<html>\r\nimages/thumbnails/p0_small_01.jpg\r\nimages/thumbnails/p1_small_02.jpg\r\n"
             "images/thumbnails/p2_small_03.jpg\r\nimages/thumbnails/p3_small_04.jpg\r\n1/3  template02.htm\r\n"
@@ -99,15 +124,15 @@ TEST_F(TagRun, UnsupportedFilesGiveNoPagesUntilAnEarlierThumbnailIsThere) {
   records.folders.sourceFolder = dir.file("src");
   dir.write("src/notes.txt", "text");
   UseTemplate("<pic1>");
-  ASSERT_TRUE(engine.GenerateTagAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(Listed("album"), Lines{"images"});
 
   // A thumbnail of an earlier run, first in the listing, is picture 0 of the album.
   ASSERT_TRUE(test::WritePicture(dir.file("src/b.jpg"), 16, 12));
   ASSERT_TRUE(test::WritePicture(dir.file("album/images/thumbnails/a_old.jpg"), 16, 12));
-  ASSERT_TRUE(engine.GenerateTagAlbum(records, pictures));
-  EXPECT_EQ(engine.thumbnailNames, (Lines{"a_old.jpg", "b_small_01.jpg"}));
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Listed("album/images/thumbnails"), (Lines{"a_old.jpg", "b_small_01.jpg"}));
   EXPECT_EQ(Album("template01.htm"), "images/thumbnails/a_old.jpg\r\n");
   EXPECT_EQ(Album("template02.htm"), "images/thumbnails/b_small_01.jpg\r\n");
 }
@@ -116,7 +141,7 @@ TEST_F(TagRun, MissingLinkEndIsToldOncePerPageAndTheRunGoesOn) {
   AddPictures(2);
   records.largeImages.useLargeImages = 1;
   UseTemplate("<pic1>\nsee <link1:big.htm");
-  ASSERT_TRUE(engine.GenerateTagAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_EQ(prompter.Texts(), Lines(2, " Error on page,  '>' expected"));
   EXPECT_EQ(Album("template02.htm"), "images/thumbnails/p1_small_02.jpg\r\nsee <link1:big.htm\r\n");
   // No album page links to a picture: no large pages, but the large pictures are there.
@@ -133,7 +158,7 @@ TEST_F(TagRun, LargePageTemplatesComeOnlyFromTheTemplateFolder) {
   dir.write("tpl/big.htm", "big <large>");
   dir.write("outside.htm", "outside <large>");
   dir.write("tpl/sub/inner.htm", "inner <large>");
-  ASSERT_TRUE(engine.GenerateTagAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_EQ(Album("largepages/p0_big_01.htm"), "big p0_big_01.jpg\r\n");
   // Names that would lead elsewhere, and a template that cannot be read, give empty pages.
   for (int i = 1; i < 6; ++i) {
@@ -178,12 +203,12 @@ TEST_F(TagRun, AlbumFromPictureFilesWithLinkedLargePages) {
             "<img src='../images/largeimages/<large>'>\n<a href='<navprev>'>previous</a> <a href='<navnext>'>next</a>\n"
             "<a href='../template01.htm'>album</a>");
   // A preview before the run lies beside the template; a stale one lies in the album.
-  engine.RebuildTagPreview();
+  engine.ShowPreview(TagRunSettings(records));
   dir.write("album/tmpprv.htm", "stale");
 
-  ASSERT_TRUE(engine.GenerateTagAlbum(records, pictures));
+  ASSERT_TRUE(Run());
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(engine.pageNames, (Lines{"template01.htm", "template02.htm", "template03.htm"}));
+  EXPECT_EQ(Pages(), (Lines{"template01.htm", "template02.htm", "template03.htm"}));
   EXPECT_EQ(Listed("album/largepages"),
             (Lines{"p0_big_01.htm", "p1_big_02.htm", "p2_big_03.htm", "p3_big_04.htm", "p4_big_05.htm"}));
   EXPECT_EQ(Album("template03.htm"),
@@ -196,7 +221,7 @@ TEST_F(TagRun, AlbumFromPictureFilesWithLinkedLargePages) {
   EXPECT_EQ(Album("largepages/p0_big_01.htm"),
             "<img src='../images/largeimages/p0_big_01.jpg'>\r\n<a href=''>previous</a> <a "
             "href='p1_big_02.htm'>next</a>\r\n<a href='../template01.htm'>album</a>\r\n");
-  for (const std::string& page : engine.pageNames) ExpectLinksResolve(dir.file("album/" + page));
+  for (const std::string& page : Pages()) ExpectLinksResolve(dir.file("album/" + page));
   for (const std::string& page : Listed("album/largepages")) ExpectLinksResolve(dir.file("album/largepages/" + page));
 
   EXPECT_FALSE(PathExists(dir.file("album/tmpprv.htm")));
@@ -204,11 +229,11 @@ TEST_F(TagRun, AlbumFromPictureFilesWithLinkedLargePages) {
 }
 
 TEST_F(TagRun, PreviewIsWrittenBesideTheTemplateAndShown) {
-  engine.RebuildTagPreview();  // no template yet: nothing
+  engine.ShowPreview(TagRunSettings(records));  // no template yet: nothing
   EXPECT_TRUE(browser.navigations.empty());
 
   UseTemplate("<pic1> <pic2>\n<PIC2>\n<navnext> <pagenum>/<totalpages> <link1:big.htm>");
-  engine.RebuildTagPreview();
+  engine.ShowPreview(TagRunSettings(records));
   const std::string sample = ProgramFolder() + "img/prv.jpg";
   EXPECT_EQ(test::ReadText(dir.file("tpl/tmpprv.htm")),
             sample + " <pic2>\r\n" + sample + "\r\n<navnext> 1/1 <link1:big.htm>\r\n");

@@ -8,16 +8,16 @@ namespace {
 
 using test::Lines;
 
-class TemplateMachinery : public test::EngineTest {
+class TemplateMachinery : public test::RunnerTest {
  protected:
   void Split(const std::string& content) {
-    engine.ReadTemplate(dir.write("t.htm", content));
-    engine.SplitAtTag(kAlbumTag);
+    runner.ReadTemplate(dir.write("t.htm", content));
+    runner.SplitAtTag(kAlbumTag);
   }
 };
 
 TEST_F(TemplateMachinery, DefaultsOfTheRunSettings) {
-  const AlbumRunSettings& s = engine.runSettings;
+  const AlbumRunSettings& s = runner.runSettings;
   EXPECT_EQ(s.columns, 0);
   EXPECT_EQ(s.rows, 0);
   EXPECT_EQ(s.cellSpacing, 1);
@@ -43,17 +43,17 @@ TEST_F(TemplateMachinery, DefaultsOfTheRunSettings) {
 }
 
 TEST_F(TemplateMachinery, ReadTemplateDropsBlankLinesAndLeavesNothingForAMissingFile) {
-  engine.ReadTemplate(dir.write("t.htm", "<html>\r\n\r\n\r\n<body>\n\n</html>"));
-  EXPECT_EQ(engine.templateLines, (Lines{"<html>", "<body>", "</html>"}));
-  engine.ReadTemplate(dir.file("missing.htm"));
-  EXPECT_TRUE(engine.templateLines.empty());
+  runner.ReadTemplate(dir.write("t.htm", "<html>\r\n\r\n\r\n<body>\n\n</html>"));
+  EXPECT_EQ(runner.templateLines, (Lines{"<html>", "<body>", "</html>"}));
+  runner.ReadTemplate(dir.file("missing.htm"));
+  EXPECT_TRUE(runner.templateLines.empty());
   EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(TemplateMachinery, TagTestIgnoresCase) {
-  engine.templateLines = {"<html>", "<BODY><Velmor_FA></BODY>"};
-  EXPECT_TRUE(engine.TemplateHasTag(kAlbumTag));
-  EXPECT_FALSE(engine.TemplateHasTag(kAlbumTitleTag));
+  runner.templateLines = {"<html>", "<BODY><Velmor_FA></BODY>"};
+  EXPECT_TRUE(runner.TemplateHasTag(kAlbumTag));
+  EXPECT_FALSE(runner.TemplateHasTag(kAlbumTitleTag));
 }
 
 TEST_F(TemplateMachinery, SplittingAtTheTag) {
@@ -77,42 +77,42 @@ TEST_F(TemplateMachinery, SplittingAtTheTag) {
   };
   for (const auto& c : cases) {
     Split(c.content);
-    EXPECT_EQ(engine.headLines, c.head) << c.content;
-    EXPECT_EQ(engine.tailLines, c.tail) << c.content;
+    EXPECT_EQ(runner.headLines, c.head) << c.content;
+    EXPECT_EQ(runner.tailLines, c.tail) << c.content;
   }
 }
 
 TEST_F(TemplateMachinery, AlbumTitleReplacesTheFirstLowerCaseTagOfEachLine) {
   Split("<title><album_title> - <album_title></title>\n<velmor_fa>\n<h1><ALBUM_TITLE></h1><album_title>");
-  engine.ReplaceAlbumTitle("Sea");
-  EXPECT_EQ(engine.headLines, (Lines{"<title>Sea - <album_title></title>", ""}));
-  EXPECT_EQ(engine.tailLines, (Lines{"", "<h1><ALBUM_TITLE></h1>Sea"}));
-  engine.ReplaceAlbumTitle("");
-  EXPECT_EQ(engine.headLines[0], "<title>Sea - </title>");
+  runner.ReplaceAlbumTitle("Sea");
+  EXPECT_EQ(runner.headLines, (Lines{"<title>Sea - <album_title></title>", ""}));
+  EXPECT_EQ(runner.tailLines, (Lines{"", "<h1><ALBUM_TITLE></h1>Sea"}));
+  runner.ReplaceAlbumTitle("");
+  EXPECT_EQ(runner.headLines[0], "<title>Sea - </title>");
 }
 
 TEST_F(TemplateMachinery, PageFileEndsEveryLineWithCrLfAndReplacesAnOldFile) {
-  engine.headLines = {"<html>", "<body>"};
-  engine.outputLines = {"<table>", "</table>"};
-  engine.tailLines = {"</body>"};
+  runner.headLines = {"<html>", "<body>"};
+  runner.outputLines = {"<table>", "</table>"};
+  runner.tailLines = {"</body>"};
   const std::string path = dir.write("page.htm", std::string(5000, 'x'));
-  EXPECT_TRUE(engine.WritePageFile(path));
+  EXPECT_TRUE(runner.WritePageFile(path));
   EXPECT_EQ(test::ReadText(path), "<html>\r\n<body>\r\n<table>\r\n</table>\r\n</body>\r\n");
-  EXPECT_FALSE(engine.WritePageFile(dir.file("no/such/folder/page.htm")));
+  EXPECT_FALSE(runner.WritePageFile(dir.file("no/such/folder/page.htm")));
 }
 
 TEST_F(TemplateMachinery, AlbumFoldersOneLevelEach) {
-  engine.MakeAlbumFolders(dir.path(), false, false);
+  runner.MakeAlbumFolders(dir.path(), false, false);
   EXPECT_TRUE(IsFolder(dir.file("images/thumbnails")));
   EXPECT_FALSE(PathExists(dir.file("images/largeimages")));
   EXPECT_FALSE(PathExists(dir.file("images/nav")));
   EXPECT_FALSE(PathExists(dir.file("largepages")));
-  engine.MakeAlbumFolders(dir.path(), true, true);
+  runner.MakeAlbumFolders(dir.path(), true, true);
   EXPECT_TRUE(IsFolder(dir.file("images/largeimages")));
   EXPECT_TRUE(IsFolder(dir.file("images/nav")));
   EXPECT_TRUE(IsFolder(dir.file("largepages")));
   // Parents are not made.
-  engine.MakeAlbumFolders(dir.file("a/b"), true, true);
+  runner.MakeAlbumFolders(dir.file("a/b"), true, true);
   EXPECT_FALSE(PathExists(dir.file("a")));
 }
 
@@ -121,12 +121,12 @@ TEST_F(TemplateMachinery, ExportedFilesAreListedInCaseBlindOrder) {
   dir.write("images/thumbnails/A.jpg", "");
   dir.write("images/thumbnails/c.jpg", "");
   dir.write("images/largeimages/x.jpg", "");
-  engine.largeImageNames = {"stale.jpg"};
-  engine.ListExported(dir.path(), false);
-  EXPECT_EQ(engine.thumbnailNames, (Lines{"A.jpg", "b.jpg", "c.jpg"}));
-  EXPECT_TRUE(engine.largeImageNames.empty());
-  engine.ListExported(dir.path(), true);
-  EXPECT_EQ(engine.largeImageNames, (Lines{"x.jpg"}));
+  runner.largeImageNames = {"stale.jpg"};
+  runner.ListExported(dir.path(), false);
+  EXPECT_EQ(runner.thumbnailNames, (Lines{"A.jpg", "b.jpg", "c.jpg"}));
+  EXPECT_TRUE(runner.largeImageNames.empty());
+  runner.ListExported(dir.path(), true);
+  EXPECT_EQ(runner.largeImageNames, (Lines{"x.jpg"}));
 }
 
 TEST_F(TemplateMachinery, PageCount) {
@@ -143,10 +143,10 @@ TEST_F(TemplateMachinery, PageCount) {
                         {3, 2, 0, 2},
                         {3, 0, 0, 3}};
   for (const auto& c : cases) {
-    engine.thumbnailNames = test::NumberedNames("p", c.pictures);
-    engine.runSettings.columns = c.columns;
-    engine.runSettings.rows = c.rows;
-    EXPECT_EQ(engine.PageCount(), c.pages) << c.pictures << " in " << c.columns << " x " << c.rows;
+    runner.thumbnailNames = test::NumberedNames("p", c.pictures);
+    runner.runSettings.columns = c.columns;
+    runner.runSettings.rows = c.rows;
+    EXPECT_EQ(runner.PageCount(), c.pages) << c.pictures << " in " << c.columns << " x " << c.rows;
   }
 }
 

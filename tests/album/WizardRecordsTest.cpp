@@ -13,16 +13,6 @@ TEST(SizeText, Validation) {
     EXPECT_FALSE(ValidateSizeText(bad)) << bad;
 }
 
-TEST(SizeText, AFailingEditKeepsTheLastAcceptableText) {
-  std::string field = "80%", run;
-  EXPECT_TRUE(AcceptTableSizeText(field, "80", run));
-  EXPECT_EQ(run, "80%");
-  field = "80%%";
-  EXPECT_FALSE(AcceptTableSizeText(field, "80%", run));
-  EXPECT_EQ(field, "80%");
-  EXPECT_EQ(run, "80%");
-}
-
 TEST(AlignWords, IndexesGiveWordsAndOtherValuesNothing) {
   EXPECT_EQ(HorizontalAlignWord(HorizontalAlign::AlignLeft), "left");
   EXPECT_EQ(HorizontalAlignWord(HorizontalAlign::AlignCenter), "center");
@@ -127,6 +117,7 @@ TEST(LibraryChoice, TableAndEasyModesWriteTheTemplateFields) {
   EXPECT_EQ(table.table.templatePath, "/data/Library/Sea/template.htm");
   EXPECT_EQ(table.largePage.templatePath, "/data/Library/Sea/largepreview.htm");
   EXPECT_EQ(table.table.libraryTemplateName, "Sea");
+  EXPECT_EQ(table.table.albumTitle, "Holidays");
   EXPECT_EQ(run.templatePath, "/data/Library/Sea/template.htm");
   EXPECT_EQ(run.albumTitle, "Holidays");
 
@@ -136,91 +127,90 @@ TEST(LibraryChoice, TableAndEasyModesWriteTheTemplateFields) {
   EXPECT_EQ(simple.templatePath, "/data/Library/Sea/template.htm");
   EXPECT_EQ(simple.largeTemplatePath, "/data/Library/Sea/template.htm");
   EXPECT_EQ(simple.libraryTemplateName, "Sea");
+  EXPECT_EQ(simple.albumTitle, "Holidays");
 }
 
-TEST(RunSettingsWrites, TableStepTwoActivationCopiesTheLayout) {
-  TableSettings table;
+TEST(RunSettingsOfRecords, TableBasedTakesEveryStepOfItsRecords) {
+  TableWizardRecords records;
+  TableSettings& table = records.table;
+  table.templatePath = "/site/album.htm";
+  table.albumTitle = "Sea";
   table.horizontalAlign = HorizontalAlign::AlignRight;
   table.verticalAlign = VerticalAlign::AlignBottom;
   table.proportionalCells = 0;
   table.cellWidth = 120;
   table.tableWidth = "80%";
-  AlbumRunSettings run;
-  WriteTableLayout(table, run);
+  table.tableHeight = "5%0";  // not acceptable: none
+  table.tableBorderColor = 0x3030c0;
+  records.thumbnails.height = 70;
+  records.largePage.target = LinkTarget::TargetNamedWindow;
+  records.navigation.navigationKind = NavigationKind::Text;
+  records.navigation.upText = "Top";
+  records.navigation.nextImagePath = "/x/n.png";
+
+  const AlbumRunSettings run = TableRunSettings(records);
+  EXPECT_EQ(run.albumKind, AlbumKind::Table);
+  EXPECT_EQ(run.templatePath, "/site/album.htm");
+  EXPECT_EQ(run.albumTitle, "Sea");
   EXPECT_EQ(run.columns, 2);
   EXPECT_EQ(run.rows, 5);
   EXPECT_EQ(run.cellSpacing, 0);
   EXPECT_EQ(run.tableBorder, 1);
+  EXPECT_EQ(run.tableBorderColor, 0x3030c0u);
   EXPECT_EQ(run.horizontalAlignWord, "right");
   EXPECT_EQ(run.verticalAlignWord, "bottom");
   EXPECT_FALSE(run.proportionalCells);
   EXPECT_EQ(run.cellWidth, 120);
-  EXPECT_EQ(run.tableWidth, "");  // only an accepted size edit passes the table size on
+  EXPECT_EQ(run.tableWidth, "80%");
+  EXPECT_EQ(run.tableHeight, "");
+  EXPECT_EQ(run.previewThumbWidth, 50);
+  EXPECT_EQ(run.previewThumbHeight, 70);
+  EXPECT_EQ(run.linkTarget, "LargePicture");
+  EXPECT_EQ(run.navigationKind, NavigationKind::Text);
+  EXPECT_EQ(run.upText, "Top");
+  EXPECT_EQ(run.nextImagePath, "/x/n.png");
+  EXPECT_EQ(run.previousImagePath, ProgramFolder() + "img/prev.gif");
 
-  table.tableBorderColor = 0x00ff00;
-  WriteTableField(table, TableField::TableBorderColor, run);
-  EXPECT_EQ(run.tableBorderColor, 0x00ff00u);
-  table.proportionalCells = 1;
-  table.cellWidth = 7;
-  WriteProportionalCells(table, run);
-  EXPECT_TRUE(run.proportionalCells);
-  EXPECT_EQ(run.cellWidth, 120);
+  // The defaults give "_self" links, as the command line always had.
+  EXPECT_EQ(TableRunSettings(TableWizardRecords()).linkTarget, "_self");
 }
 
-TEST(RunSettingsWrites, SimplePageSetsItsFixedLook) {
-  TableSettings table;
-  table.verticalAlign = VerticalAlign::AlignTop;
-  AlbumRunSettings run;
-  WriteTableLayout(table, run);
-  run.tableWidth = "90%";
+TEST(RunSettingsOfRecords, SimpleHasItsFixedLookWhateverTheTableRecordsSay) {
   SimpleSettings simple;
   simple.columns = 4;
-  WriteSimpleLook(simple, run);
+  simple.tableBorderColor = 0x0000ff;
+  simple.templatePath = "/lib/Light/template.html";
+  simple.albumTitle = "Trip";
+  const AlbumRunSettings run = SimpleRunSettings(simple);
   EXPECT_EQ(run.albumKind, AlbumKind::Simple);
+  EXPECT_EQ(run.templatePath, "/lib/Light/template.html");
+  EXPECT_EQ(run.albumTitle, "Trip");
+  EXPECT_EQ(run.horizontalAlignWord, "center");
   EXPECT_EQ(run.verticalAlignWord, "center");
   EXPECT_EQ(run.previewThumbWidth, 150);
   EXPECT_EQ(run.previewThumbHeight, 150);
   EXPECT_EQ(run.cellSpacing, 2);
   EXPECT_EQ(run.cellPadding, 5);
   EXPECT_EQ(run.tableBorder, 1);
+  EXPECT_EQ(run.tableBorderColor, 0x0000ffu);
   EXPECT_EQ(run.navigationKind, NavigationKind::Picture);
   EXPECT_EQ(run.linkTarget, "_self");
   EXPECT_EQ(run.previousImagePath, ProgramFolder() + "img/prev.gif");
   EXPECT_EQ(run.columns, 4);
   EXPECT_EQ(run.rows, 10);
-  EXPECT_EQ(run.tableWidth, "90%");  // left as the Table Based wizard set it
+  EXPECT_EQ(run.tableWidth, "");
+  EXPECT_EQ(run.tableHeight, "");
 }
 
-TEST(RunSettingsWrites, OtherPages) {
-  AlbumRunSettings run;
-  FolderSettings folders;
-  WriteAlbumKind(folders, run);
-  EXPECT_EQ(run.albumKind, AlbumKind::Table);
-  folders.tagMode = 1;
-  WriteAlbumKind(folders, run);
+TEST(RunSettingsOfRecords, TagBasedTakesItsTemplateAndThumbnailSize) {
+  TagWizardRecords records;
+  records.tagTemplate.templatePath = "/site/tags.htm";
+  records.thumbnails.width = 64;
+  const AlbumRunSettings run = TagRunSettings(records);
   EXPECT_EQ(run.albumKind, AlbumKind::Tag);
-
-  LargePageSettings large = LargePageSettings::Defaults();
-  large.target = LinkTarget::TargetNamedWindow;
-  WriteLinkTarget(large, run);
-  EXPECT_EQ(run.linkTarget, "LargePicture");
-
-  NavigationSettings navigation = NavigationSettings::Defaults();
-  navigation.navigationKind = NavigationKind::Text;
-  navigation.upText = "Top";
-  navigation.nextImagePath = "/x/n.png";
-  WriteNavigationKind(navigation, run);
-  WriteNavigationText(navigation, NavigationButton::Up, run);
-  WriteNavigationImagePath(navigation, NavigationButton::Next, run);
-  EXPECT_EQ(run.navigationKind, NavigationKind::Text);
-  EXPECT_EQ(run.upText, "Top");
-  EXPECT_EQ(run.nextImagePath, "/x/n.png");
-  EXPECT_EQ(run.previousImagePath, "");  // plain run settings: only the written path changed
-
-  ThumbnailSettings thumbnails;
-  thumbnails.height = 70;
-  WritePreviewThumbSize(thumbnails, run);
-  EXPECT_EQ(run.previewThumbHeight, 70);
+  EXPECT_EQ(run.templatePath, "/site/tags.htm");
+  EXPECT_EQ(run.previewThumbWidth, 64);
+  EXPECT_EQ(run.navigationKind, NavigationKind::None);
 }
 
 }  // namespace

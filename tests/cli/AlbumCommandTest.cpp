@@ -10,8 +10,6 @@
 #include "CliRunner.h"
 #include "Fifo.h"
 #include "TempDir.h"
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
 #include "core/FolderListing.h"
 #include "core/RecordingPrompter.h"
 #include "wizards/AlbumFinish.h"
@@ -114,12 +112,10 @@ TEST_F(AlbumCommand, TheCommandLineAndAFinishMakeTheSameAlbumFromTheSameRecords)
   table.folders.sourceKind = SourceKind::Folder;
   table.folders.sourceFolder = pictures;
   table.folders.destinationFolder = dir.file("finish");
-  CPrzegladara engine(prompter, nullptr);
-  WriteTableRunSettings(table, engine.runSettings);
-  engine.runSettings.templatePath = templatePath;
+  table.table.templatePath = templatePath;
   PictureList none;
   JobControl job;
-  ASSERT_TRUE(FinishTableAlbum(table, {none, engine, prompter, job, dir.file("data")}).Clean());
+  ASSERT_TRUE(FinishTableAlbum(table, {none, prompter, job, dir.file("data")}).Clean());
 
   const auto made = FilesWithContents(dir.file("cli"));
   EXPECT_THAT(made, SizeIs(2 + 5 + 5 + 5 + 3));  // pages, thumbnails, large pictures and pages, buttons
@@ -155,6 +151,68 @@ TEST_F(AlbumCommand, APageThatCannotBeWrittenIsNamedAndTheStatusIsOne) {
   EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" + dir.file("album/page1.htm") +
                          ": Is a directory\n");
   EXPECT_TRUE(PathExists(dir.file("album/page0.htm")));
+}
+
+TEST_F(AlbumCommand, AnAlbumWithoutItsFirstPageIsNotMade) {
+  std::filesystem::create_directories(dir.file("album/page0.htm"));
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  const CliRun run = Run({"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");  // neither a first page nor "Album made"
+  EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" + dir.file("album/page0.htm") +
+                         ": Is a directory\n");
+}
+
+TEST_F(AlbumCommand, AnUnwritableDestinationIsNamedBeforeAnyPicture) {
+  dir.write("album/images", "a file where the pictures' folder belongs");
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  for (const char* kind : {"simple", "table"}) {
+    const CliRun run = Run({"album", kind, "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain});
+    EXPECT_EQ(run.status, 1) << kind;
+    EXPECT_EQ(run.out, "") << kind;
+    EXPECT_EQ(run.err, "warning: The folder " + dir.file("album/images") + " cannot be written: Not a directory\n")
+        << kind;
+  }
+  EXPECT_THAT(Names(dir.file("album")), ElementsAre("images", "largepages"));  // and no picture
+  EXPECT_THAT(Names(dir.file("album/largepages")), IsEmpty());
+}
+
+TEST_F(AlbumCommand, RowsAndColumnsFromASettingsFileThatNoPageCanHoldEndWithStatusOne) {
+  SimpleWizardRecords simple;
+  TableWizardRecords table;
+  TagWizardRecords tag;
+  simple.simple.rows = 2147483647;
+  simple.simple.columns = 2;
+  table.table.rows = table.table.columns = 65536;
+  RecordingPrompter prompter;
+  ASSERT_TRUE(CTSerialWizard(simple, table, tag).SaveWizardSettings(dir.file("huge.vws"), prompter));
+  const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
+  const std::vector<std::pair<std::string, std::string>> cases = {{"simple", "2147483647 rows and 2 columns"},
+                                                                  {"table", "65536 rows and 65536 columns"}};
+  for (const auto& [kind, table] : cases) {
+    const CliRun run = Run({"album", kind, "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain,
+                            "--settings", dir.file("huge.vws")});
+    EXPECT_EQ(run.status, 1) << kind;
+    EXPECT_EQ(run.out, "") << kind;
+    EXPECT_EQ(run.err, "warning: A table of " + table + " is more than an album page can hold (at most 10000 of each)\n");
+  }
+  EXPECT_FALSE(PathExists(dir.file("album/images")));
+}
+
+TEST_F(AlbumCommand, AnAlbumIntoThePicturesOwnFolderKeepsThePicturesThatShareATemplateFilesName) {
+  const std::string pictures = Pictures(2);
+  WritePicture(dir.file("pictures/paper.png"), 30, 20);  // "Light Album" has a paper.png of its own
+  const std::string before = ReadText(dir.file("pictures/paper.png"));
+  const CliRun run = Run({"album", "simple", "--folder", pictures, "--dest", pictures, "--library-template",
+                          "Light Album", "--large"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, dir.file("pictures/page0.html") + "\n");
+  EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" + dir.file("pictures/paper.png") +
+                         ": not copied: it would replace one of the album's own pictures\n");
+  EXPECT_EQ(ReadText(dir.file("pictures/paper.png")), before);
+  // The other files of the template are there, in the album and beside its large pages.
+  EXPECT_TRUE(PathExists(dir.file("pictures/mark.png")));
+  EXPECT_TRUE(PathExists(dir.file("pictures/largepages/paper.png")));
 }
 
 TEST_F(AlbumCommand, APictureThatCannotBeWrittenIsNamedAtTheEndAndTheStatusIsOne) {

@@ -23,6 +23,11 @@ TEST(TerminalJob, CtrlCCancelsTheJobWhichSaysHowFarItGot) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(job.ReportInterrupted("files"), 130);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "velmor-cli: interrupted: 1 of 4 files done\n");
+    // A command may say in its own words what was done and what was not.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(job.ReportInterruptedWith("The album in /a is unfinished: 4 pictures written, no pages"), 130);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "velmor-cli: interrupted: The album in /a is unfinished: 4 pictures written, no pages\n");
   }
   struct sigaction after {};
   sigaction(SIGINT, nullptr, &after);

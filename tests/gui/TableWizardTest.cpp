@@ -62,9 +62,10 @@ TEST_F(TableWizardTest, StepsShowTheirHeadersAndButtons) {
   EXPECT_EQ(Run().albumKind, AlbumKind::Table);
 }
 
-TEST_F(TableWizardTest, CommandShowsTheTemplateOrTheStartPageAndOpensTheWizard) {
+// The preview of the wizard's records, what its Finish makes, from the moment it opens.
+TEST_F(TableWizardTest, CommandShowsThePreviewOrTheStartPageAndOpensTheWizard) {
   const std::string albumTemplate = WriteTemplate("site/album.htm");
-  const std::pair<std::string, std::string> cases[] = {{albumTemplate, "file://" + albumTemplate},
+  const std::pair<std::string, std::string> cases[] = {{albumTemplate, "file://" + dir.path() + "/site/tmpprv.htm"},
                                                        {"", "file://" + ProgramFolder() + "dflt/startpage.htm"}};
   for (const auto& [templatePath, shown] : cases) {
     Records().table.templatePath = templatePath;
@@ -260,9 +261,12 @@ TEST_F(TableWizardTest, ThumbnailChangesReachTheEngine) {
 
 TEST_F(TableWizardTest, SameAsThumbnailTemplateSwapsThePaths) {
   Records().largePage.templatePath = "/site/large.htm";
+  Records().table.templatePath = WriteTemplate("site/album.htm");
   Open();
   auto& step5 = Go<CWizFALargeHtml>(Step::LargeHtml);
   EXPECT_TRUE(step5.SameAsThumbnailBox()->isChecked());
+  // "Same as thumbnail template" shows the template the large pages are made from.
+  EXPECT_EQ(step5.TemplateEdit()->text().toStdString(), Records().table.templatePath);
   EXPECT_FALSE(step5.TemplateEdit()->isEnabled());
   EXPECT_FALSE(step5.BrowseButton()->isEnabled());
 
@@ -275,8 +279,10 @@ TEST_F(TableWizardTest, SameAsThumbnailTemplateSwapsThePaths) {
   step5.BrowseButton()->click();
   EXPECT_EQ(Records().largePage.templatePath, own);
 
+  // Checked again, the edit shows the page the large pages will be made from: the album
+  // template of step 2; the large page template waits behind it.
   step5.SameAsThumbnailBox()->click();
-  EXPECT_EQ(step5.TemplateEdit()->text().toStdString(), "/site/large.htm");
+  EXPECT_EQ(step5.TemplateEdit()->text().toStdString(), Records().table.templatePath);
   EXPECT_FALSE(step5.TemplateEdit()->isEnabled());
   EXPECT_EQ(Records().largePage.templatePath, "/site/large.htm");
 }

@@ -7,8 +7,7 @@
 
 #include "../album/PictureFiles.h"
 #include "TempDir.h"
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
+#include "album/AlbumRunner.h"
 #include "core/FolderListing.h"
 #include "core/RecordingPrompter.h"
 #include "pictures/PictureList.h"
@@ -29,16 +28,14 @@ class TableFinish : public ::testing::Test {
     records.table.rows = 1;
     records.table.columns = 1;
     records.largeImages.useLargeImages = 0;
-    WriteTableRunSettings(records, engine.runSettings);
     UseTemplate(dir.write("tpl/album.htm", "<html><body><velmor_fa></body></html>\n"));
   }
-  void UseTemplate(const std::string& path) { engine.runSettings.templatePath = path; }
-  AlbumOutcome Finish() { return FinishTableAlbum(records, {pictures, engine, prompter, job, dir.file("data")}); }
+  void UseTemplate(const std::string& path) { records.table.templatePath = path; }
+  AlbumOutcome Finish() { return FinishTableAlbum(records, {pictures, prompter, job, dir.file("data")}); }
   std::string Album(const std::string& name) const { return dir.file("out/album/" + name); }
 
   test::TempDir dir;
   RecordingPrompter prompter;
-  CPrzegladara engine{prompter, nullptr};
   PictureList pictures;
   TableWizardRecords records;
   std::function<void(const JobProgress&)> onProgress;
@@ -67,7 +64,6 @@ TEST_F(TableFinish, ALibraryTemplateBringsItsFilesIntoTheAlbumAndItsLargePages) 
   EXPECT_TRUE(PathExists(Album("largepages/style.css")));
   EXPECT_FALSE(PathExists(Album("template.htm")));
   EXPECT_FALSE(PathExists(library + "/tmpprv.htm"));
-  EXPECT_EQ(engine.Job(), nullptr);
 }
 
 TEST_F(TableFinish, APageThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
@@ -99,6 +95,9 @@ TEST_F(TableFinish, ACancelStopsTheRunBetweenPagesAndCopiesNothing) {
   EXPECT_FALSE(PathExists(Album("style.css")));
   EXPECT_EQ(job.Progress().done, job.Progress().total - 1);
   EXPECT_TRUE(prompter.messages.empty());
+  // What is left: the pictures and pages written, not the items started.
+  EXPECT_EQ(AlbumUnfinishedMessage(outcome),
+            "The album in " + dir.file("out/album") + " is unfinished: 3 pictures written, 2 pages");
 }
 
 }  // namespace

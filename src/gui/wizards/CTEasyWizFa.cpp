@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "album/CPrzegladara.h"
+#include "album/RunSettingsWrites.h"
 #include "gui/ColorSwatch.h"
 #include "gui/GuiText.h"
 #include "gui/NumberEdit.h"
@@ -64,9 +65,11 @@ CTEasyWizFa::CTEasyWizFa(SimpleSettings& simple, CPrzegladara& engine, GuiServic
   Body()->addStretch();
 
   // Every Simple album has this look, whatever another wizard left in the engine.
-  WriteSimpleLook(simple_, engine_.runSettings);
+  SetPreviewSource([this] { return SimpleRunSettings(simple_); });
+  engine_.runSettings = SimpleRunSettings(simple_);
   Push();
   ApplySourceRule();
+  RebuildPreview();
 }
 
 QWidget* CTEasyWizFa::MakeSourceGroup() {
@@ -124,8 +127,8 @@ QWidget* CTEasyWizFa::MakeLargePreviewGroup() {
 
 QWidget* CTEasyWizFa::MakeTableGroup() {
   auto* group = new QGroupBox(tr("Table options"), this);
-  rows_ = NumberEdit(QStringLiteral("rows"), true, [this] { LayoutNumberTyped(SimpleField::Rows); });
-  columns_ = NumberEdit(QStringLiteral("columns"), true, [this] { LayoutNumberTyped(SimpleField::Columns); });
+  rows_ = NumberEdit(QStringLiteral("rows"), true, [this] { LayoutNumberTyped(); });
+  columns_ = NumberEdit(QStringLiteral("columns"), true, [this] { LayoutNumberTyped(); });
   QPushButton* color = Button(group, tr("Border Color"), QStringLiteral("borderColor"));
   connect(color, &QPushButton::clicked, this, &CTEasyWizFa::ChooseBorderColor);
   swatch_ = new QLabel(group);
@@ -176,15 +179,13 @@ void CTEasyWizFa::Browse(std::string& field, const QString& title) {
 
 void CTEasyWizFa::FromLibrary() {
   chooseFromLibrary_(this);
-  // Also after Cancel: the preview follows the engine's template, whoever chose it last.
-  engine_.RebuildTablePreview();
+  RebuildPreview();
   Push();
 }
 
-void CTEasyWizFa::LayoutNumberTyped(SimpleField field) {
+void CTEasyWizFa::LayoutNumberTyped() {
   Pull();
-  WriteSimpleField(simple_, field, engine_.runSettings);
-  engine_.RebuildTablePreview();
+  RebuildPreview();
 }
 
 void CTEasyWizFa::ChooseBorderColor() {
@@ -193,8 +194,7 @@ void CTEasyWizFa::ChooseBorderColor() {
   simple_.tableBorderColor = chosen;
   swatch_->setPixmap(ColorSwatch(simple_.tableBorderColor));
   Pull();
-  WriteSimpleField(simple_, SimpleField::TableBorderColor, engine_.runSettings);
-  engine_.RebuildTablePreview();
+  RebuildPreview();
 }
 
 }  // namespace velmor

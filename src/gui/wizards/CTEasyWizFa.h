@@ -2,7 +2,6 @@
 #include <functional>
 #include <string>
 
-#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "gui/wizards/WizardPage.h"
 
@@ -15,8 +14,9 @@ namespace velmor {
 
 // The one page of the Simple wizard: picture source, destination, a template from the
 // library, rows and columns, the table's border colour and large pictures. Every other
-// table, thumbnail and navigation value of the engine is fixed when the page is made, so
-// each Simple album looks the same.
+// table, thumbnail and navigation value is the fixed look of SimpleRunSettings, so each
+// Simple album looks the same; the live preview is made from the record alone, from the
+// page's making on.
 class CTEasyWizFa : public WizardPage {
   Q_OBJECT
  public:
@@ -40,7 +40,7 @@ class CTEasyWizFa : public WizardPage {
   void ApplySourceRule();
   void Browse(std::string& field, const QString& title);
   void FromLibrary();
-  void LayoutNumberTyped(SimpleField field);
+  void LayoutNumberTyped();
   void ChooseBorderColor();
 
   SimpleSettings& simple_;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "album/CPrzegladara.h"
+#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
@@ -47,6 +47,13 @@ CTTabWizard::CTTabWizard(TagTemplateSettings& record, CPrzegladara& engine, GuiS
   row->addWidget(browse);
   Body()->addWidget(group);
   Body()->addStretch();
+  // Alone, the page previews its template with the other steps' defaults; its wizard gives
+  // it the wizard's records instead.
+  SetPreviewSource([this] {
+    TagWizardRecords alone;
+    alone.tagTemplate = record_;
+    return TagRunSettings(alone);
+  });
   Push();
 }
 
@@ -57,8 +64,7 @@ void CTTabWizard::Browse() {
       TemplateStartFolder(record_.templatePath), FromQt(tr("Select HTML template")), ChooserFilterOf(kTemplateFilter));
   if (!chosen.empty()) {
     record_.templatePath = chosen;
-    engine_.runSettings.templatePath = chosen;
-    engine_.RebuildTagPreview();
+    RebuildPreview();
   }
   Push();
 }

@@ -1,5 +1,7 @@
 #include "gui/wizards/CTTagWizContener.h"
 
+#include "album/CPrzegladara.h"
+#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "gui/GuiServices.h"
@@ -30,6 +32,9 @@ CTTagWizContener::CTTagWizContener(TagWizardRecords& records, const PictureList&
   setPage(Thumbnails, new CWizFAPreview(records_.thumbnails, engine_, services_, this));
   setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
   LinkWizardPages(*this, links_);
+  // The preview is made from the records alone, as Finish makes the album.
+  for (int id : pageIds()) PageOf(id)->SetPreviewSource([this] { return TagRunSettings(records_); });
+  engine_.ShowPreview(TagRunSettings(records_));
   SettleWizardPages(*this);
 }
 
@@ -40,7 +45,7 @@ bool CTTagWizContener::validateCurrentPage() {
   if (page && !page->PullForLeaving()) return false;
   if (currentId() != Pictures) return QWizard::validateCurrentPage();
   return RunAlbumFinish(this, services_.prompter, links_.openUrl, [this](JobControl& job) {
-    return FinishTagAlbum(records_, {pictures_, engine_, services_.prompter, job, DataFolder()});
+    return FinishTagAlbum(records_, {pictures_, services_.prompter, job, DataFolder()});
   });
 }
 

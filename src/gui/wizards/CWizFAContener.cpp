@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "album/CPrzegladara.h"
+#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
 #include "core/Prompter.h"
@@ -41,9 +42,12 @@ CWizFAContener::CWizFAContener(TableWizardRecords& records, const PictureList& p
   setPage(TumbOpt, new CWizFATumbOpt(records_.table, engine_, services_, links_.chooseFromLibrary, this));
   setPage(Preview, new CWizFAPreview(records_.thumbnails, engine_, services_, this));
   setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
-  setPage(LargeHtml, new CWizFALargeHtml(records_.largePage, engine_, services_, this));
+  setPage(LargeHtml, new CWizFALargeHtml(records_.largePage, records_.table, engine_, services_, this));
   setPage(Navigation, new CWizFANavigation(records_.navigation, records_.largePage, engine_, services_, this));
   LinkWizardPages(*this, links_);
+  // The preview is made from the records alone, as Finish makes the album.
+  for (int id : pageIds()) PageOf(id)->SetPreviewSource([this] { return TableRunSettings(records_); });
+  engine_.ShowPreview(TableRunSettings(records_));
   SettleWizardPages(*this);
 }
 
@@ -77,7 +81,7 @@ bool CWizFAContener::validateCurrentPage() {
 
 bool CWizFAContener::Finish() {
   return RunAlbumFinish(this, services_.prompter, links_.openUrl, [this](JobControl& job) {
-    return FinishTableAlbum(records_, {pictures_, engine_, services_.prompter, job, DataFolder()});
+    return FinishTableAlbum(records_, {pictures_, services_.prompter, job, DataFolder()});
   });
 }
 

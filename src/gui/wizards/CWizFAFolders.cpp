@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "gui/GuiText.h"
 
@@ -43,7 +41,6 @@ CWizFAFolders::CWizFAFolders(FolderSettings& folders, CPrzegladara& engine, GuiS
   Body()->addWidget(MakeNamingGroup());
   Body()->addStretch();
   Push();
-  WriteAlbumKind(folders_, engine_.runSettings);
 }
 
 QWidget* CWizFAFolders::MakeSourceGroup() {

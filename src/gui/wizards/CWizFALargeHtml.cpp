@@ -10,17 +10,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "gui/GuiText.h"
 
 namespace velmor {
 
-CWizFALargeHtml::CWizFALargeHtml(LargePageSettings& largePage, CPrzegladara& engine, GuiServices& services,
-                                 QWidget* parent)
+CWizFALargeHtml::CWizFALargeHtml(LargePageSettings& largePage, const TableSettings& table, CPrzegladara& engine,
+                                 GuiServices& services, QWidget* parent)
     : WizardPage(engine, services, false, tr("Step 5"), tr("HTML options for large images"), parent),
-      largePage_(largePage) {
+      largePage_(largePage),
+      table_(table) {
   setObjectName(QStringLiteral("CWizFALargeHtml"));
 
   auto* templateGroup = new QGroupBox(tr("Select HTML template"), this);
@@ -64,14 +63,15 @@ CWizFALargeHtml::CWizFALargeHtml(LargePageSettings& largePage, CPrzegladara& eng
 
 void CWizFALargeHtml::Push() {
   PushScope scope(*this);
-  template_->setText(ToQt(largePage_.templatePath));
-  sameAsThumbnail_->setChecked(largePage_.sameAsThumbnailTemplate != 0);
+  const bool same = largePage_.sameAsThumbnailTemplate == 1;
+  template_->setText(ToQt(same ? table_.templatePath : largePage_.templatePath));
+  sameAsThumbnail_->setChecked(same);
   if (QAbstractButton* target = target_->button(static_cast<int>(largePage_.target))) target->setChecked(true);
   windowName_->setText(ToQt(largePage_.windowName));
 }
 
+// The template changes only through "Browse ..." and the check box.
 void CWizFALargeHtml::Pull() {
-  largePage_.templatePath = FromQt(template_->text());
   largePage_.sameAsThumbnailTemplate = sameAsThumbnail_->isChecked() ? 1 : 0;
   if (target_->checkedId() >= 0) largePage_.target = static_cast<LinkTarget>(target_->checkedId());
   largePage_.windowName = FromQt(windowName_->text());
@@ -91,7 +91,7 @@ void CWizFALargeHtml::EnableTemplateChoice() {
 void CWizFALargeHtml::TargetClicked() {
   Pull();
   windowName_->setEnabled(largePage_.target == LinkTarget::TargetNamedWindow);
-  WriteLinkTarget(largePage_, engine_.runSettings);
+  RebuildPreview();
 }
 
 void CWizFALargeHtml::SameAsThumbnailClicked() {

@@ -9,14 +9,17 @@ class QPushButton;
 namespace velmor {
 
 struct LargePageSettings;
+struct TableSettings;
 
 // "Step 5": the template of the large picture pages and the window the thumbnails open them
-// in. Only the target reaches the engine, and a named window's name only when "named window"
-// is clicked.
+// in. The template shown is the one the large pages will be made from: with "Same as
+// thumbnail template" the album template of step 2. The live preview takes the target when
+// a target is clicked.
 class CWizFALargeHtml : public WizardPage {
   Q_OBJECT
  public:
-  CWizFALargeHtml(LargePageSettings& largePage, CPrzegladara& engine, GuiServices& services, QWidget* parent = nullptr);
+  CWizFALargeHtml(LargePageSettings& largePage, const TableSettings& table, CPrzegladara& engine, GuiServices& services,
+                  QWidget* parent = nullptr);
 
   void Push() override;
   void Pull() override;
@@ -35,6 +38,7 @@ class CWizFALargeHtml : public WizardPage {
   void EnableTemplateChoice();
 
   LargePageSettings& largePage_;
+  const TableSettings& table_;
   QLineEdit* template_;
   QPushButton* browse_;
   QCheckBox* sameAsThumbnail_;

@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/PathText.h"
 #include "gui/GuiText.h"
@@ -161,13 +159,11 @@ void CWizFANavigation::EnableNavigationControls(NavigationKind kind) {
 void CWizFANavigation::KindClicked() {
   Pull();
   EnableNavigationControls(navigation_.navigationKind);
-  WriteNavigationKind(navigation_, engine_.runSettings);
   RebuildPreview();
 }
 
-void CWizFANavigation::TextEdited(NavigationButton button) {
+void CWizFANavigation::TextEdited(NavigationButton /*button*/) {
   Pull();
-  WriteNavigationText(navigation_, button, engine_.runSettings);
   RebuildPreview();
 }
 
@@ -179,7 +175,6 @@ void CWizFANavigation::BrowsePicture(NavigationButton button) {
     CxImage& picture = PictureOf(button);
     if (!picture.Load(chosen, FormatOfExtension(Lower(ExtensionOf(chosen))))) picture = CxImage();
     DrawSwatches();
-    WriteNavigationImagePath(navigation_, button, engine_.runSettings);
     RebuildPreview();
   }
   Push();

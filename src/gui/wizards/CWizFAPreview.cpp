@@ -1,7 +1,5 @@
 #include "gui/wizards/CWizFAPreview.h"
 
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 
 namespace velmor {
@@ -25,7 +23,6 @@ void CWizFAPreview::Activated() {
 
 void CWizFAPreview::SizeTyped() {
   Pull();
-  WritePreviewThumbSize(thumbnails_, engine_.runSettings);
   RebuildPreview();
 }
 

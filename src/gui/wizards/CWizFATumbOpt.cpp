@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "album/CPrzegladara.h"
-#include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "gui/ColorSwatch.h"
 #include "gui/GuiText.h"
@@ -76,11 +74,11 @@ QWidget* CWizFATumbOpt::MakeTemplateGroup() {
 
 QWidget* CWizFATumbOpt::MakeTableGroup() {
   auto* group = new QGroupBox(tr("Table options"), this);
-  rows_ = FieldEdit(QStringLiteral("rows"), TableField::Rows, true);
-  columns_ = FieldEdit(QStringLiteral("columns"), TableField::Columns, true);
-  spacing_ = FieldEdit(QStringLiteral("cellSpacing"), TableField::CellSpacing, false);
-  padding_ = FieldEdit(QStringLiteral("cellPadding"), TableField::CellPadding, false);
-  border_ = FieldEdit(QStringLiteral("tableBorder"), TableField::TableBorder, false);
+  rows_ = FieldEdit(QStringLiteral("rows"), true);
+  columns_ = FieldEdit(QStringLiteral("columns"), true);
+  spacing_ = FieldEdit(QStringLiteral("cellSpacing"), false);
+  padding_ = FieldEdit(QStringLiteral("cellPadding"), false);
+  border_ = FieldEdit(QStringLiteral("tableBorder"), false);
   borderColor_ = Button(group, tr("Border Color"), QStringLiteral("borderColorButton"));
   connect(borderColor_, &QPushButton::clicked, this, &CWizFATumbOpt::BorderColorClicked);
   swatch_ = new QLabel(group);
@@ -110,16 +108,15 @@ QWidget* CWizFATumbOpt::MakeAlignGroup() {
   horizontal_ = AlignRadios(group, grid, 0, {tr("left"), tr("center"), tr("right")}, QStringLiteral("horizontal"));
   grid->addWidget(new QLabel(tr("Vertical"), group), 1, 0);
   vertical_ = AlignRadios(group, grid, 1, {tr("top"), tr("middle"), tr("bottom")}, QStringLiteral("vertical"));
-  connect(horizontal_, &QButtonGroup::idClicked, this, [this] { FieldChanged(TableField::HorizontalAlign); });
-  connect(vertical_, &QButtonGroup::idClicked, this, [this] { FieldChanged(TableField::VerticalAlign); });
+  connect(horizontal_, &QButtonGroup::idClicked, this, [this] { FieldChanged(); });
+  connect(vertical_, &QButtonGroup::idClicked, this, [this] { FieldChanged(); });
   return group;
 }
 
 QWidget* CWizFATumbOpt::MakeSizeGroups() {
   auto* tableGroup = new QGroupBox(tr("Table size"), this);
-  tableWidth_ = SizeTextEdit(QStringLiteral("tableWidth"), &TableSettings::tableWidth, &AlbumRunSettings::tableWidth);
-  tableHeight_ =
-      SizeTextEdit(QStringLiteral("tableHeight"), &TableSettings::tableHeight, &AlbumRunSettings::tableHeight);
+  tableWidth_ = SizeTextEdit(QStringLiteral("tableWidth"), &TableSettings::tableWidth);
+  tableHeight_ = SizeTextEdit(QStringLiteral("tableHeight"), &TableSettings::tableHeight);
   auto* tableLayout = new QGridLayout(tableGroup);
   tableLayout->addWidget(new QLabel(tr("width :"), tableGroup), 0, 0);
   tableLayout->addWidget(tableWidth_, 0, 1);
@@ -130,8 +127,8 @@ QWidget* CWizFATumbOpt::MakeSizeGroups() {
   proportional_ = new QCheckBox(tr("proportional"), cellGroup);
   proportional_->setObjectName(QStringLiteral("proportionalCells"));
   connect(proportional_, &QCheckBox::clicked, this, &CWizFATumbOpt::ProportionalClicked);
-  cellWidth_ = FieldEdit(QStringLiteral("cellWidth"), TableField::CellWidth, false);
-  cellHeight_ = FieldEdit(QStringLiteral("cellHeight"), TableField::CellHeight, false);
+  cellWidth_ = FieldEdit(QStringLiteral("cellWidth"), false);
+  cellHeight_ = FieldEdit(QStringLiteral("cellHeight"), false);
   auto* cellLayout = new QGridLayout(cellGroup);
   cellLayout->addWidget(proportional_, 0, 0, 1, 2);
   cellLayout->addWidget(new QLabel(tr("width :"), cellGroup), 1, 0);
@@ -147,17 +144,16 @@ QWidget* CWizFATumbOpt::MakeSizeGroups() {
   return area;
 }
 
-QLineEdit* CWizFATumbOpt::FieldEdit(const QString& name, TableField field, bool atLeastOne) {
-  return NumberEdit(name, atLeastOne, [this, field] { FieldChanged(field); });
+QLineEdit* CWizFATumbOpt::FieldEdit(const QString& name, bool atLeastOne) {
+  return NumberEdit(name, atLeastOne, [this] { FieldChanged(); });
 }
 
-QLineEdit* CWizFATumbOpt::SizeTextEdit(const QString& name, std::string TableSettings::*field,
-                                       std::string AlbumRunSettings::*run) {
+QLineEdit* CWizFATumbOpt::SizeTextEdit(const QString& name, std::string TableSettings::*field) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(name);
   edit->setMaximumWidth(80);
-  connect(edit, &QLineEdit::textChanged, this, [this, field, run] {
-    if (!Pushing()) SizeTextChanged(field, run);
+  connect(edit, &QLineEdit::textChanged, this, [this, field] {
+    if (!Pushing()) SizeTextChanged(field);
   });
   return edit;
 }
@@ -203,7 +199,6 @@ void CWizFATumbOpt::Pull() {
 void CWizFATumbOpt::Activated() {
   Push();
   EnableCellSize();
-  WriteTableLayout(table_, engine_.runSettings);
   RebuildPreview();
 }
 
@@ -217,9 +212,8 @@ void CWizFATumbOpt::BrowseTemplate() {
   const std::string chosen = ChooseFile(tr("Select HTML template"), kTemplateFilter);
   if (!chosen.empty()) {
     table_.templatePath = chosen;
-    engine_.runSettings.templatePath = chosen;
-    RebuildPreview();
     table_.templateFromLibrary = 0;
+    RebuildPreview();
   }
   Push();
 }
@@ -233,18 +227,19 @@ void CWizFATumbOpt::ChooseFromLibrary() {
   Pull();
 }
 
-void CWizFATumbOpt::FieldChanged(TableField field) {
+void CWizFATumbOpt::FieldChanged() {
   Pull();
-  WriteTableField(table_, field, engine_.runSettings);
   RebuildPreview();
 }
 
-void CWizFATumbOpt::SizeTextChanged(std::string TableSettings::*field, std::string AlbumRunSettings::*run) {
+// A table size keeps its last acceptable text.
+void CWizFATumbOpt::SizeTextChanged(std::string TableSettings::*field) {
   const std::string remembered = table_.*field;
   Pull();
-  if (AcceptTableSizeText(table_.*field, remembered, engine_.runSettings.*run)) {
+  if (ValidateSizeText(table_.*field)) {
     RebuildPreview();
   } else {
+    table_.*field = remembered;
     Push();
   }
 }
@@ -252,7 +247,6 @@ void CWizFATumbOpt::SizeTextChanged(std::string TableSettings::*field, std::stri
 void CWizFATumbOpt::ProportionalClicked() {
   Pull();
   EnableCellSize();
-  WriteProportionalCells(table_, engine_.runSettings);
   RebuildPreview();
 }
 
@@ -260,7 +254,6 @@ void CWizFATumbOpt::BorderColorClicked() {
   if (!ChooseColour(table_.tableBorderColor)) return;
   swatch_->setPixmap(ColorSwatch(table_.tableBorderColor));
   Pull();
-  WriteTableField(table_, TableField::TableBorderColor, engine_.runSettings);
   RebuildPreview();
 }
 

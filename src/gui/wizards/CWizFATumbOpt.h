@@ -11,13 +11,11 @@ class QPushButton;
 
 namespace velmor {
 
-enum class TableField;
-struct AlbumRunSettings;
 struct TableSettings;
 
-// "Step 2": the album template and the layout of the thumbnail table. Every change is passed
-// to the engine's run settings and shown in the live preview; each time the page becomes
-// current it passes its whole layout again.
+// "Step 2": the album template and the layout of the thumbnail table. Every change goes into
+// the record and the live preview is rebuilt from the wizard's records, also each time the
+// page becomes current.
 class CWizFATumbOpt : public WizardPage {
   Q_OBJECT
  public:
@@ -57,13 +55,13 @@ class CWizFATumbOpt : public WizardPage {
   QWidget* MakeTableGroup();
   QWidget* MakeAlignGroup();
   QWidget* MakeSizeGroups();
-  QLineEdit* FieldEdit(const QString& name, TableField field, bool atLeastOne);
-  QLineEdit* SizeTextEdit(const QString& name, std::string TableSettings::*field, std::string AlbumRunSettings::*run);
+  QLineEdit* FieldEdit(const QString& name, bool atLeastOne);
+  QLineEdit* SizeTextEdit(const QString& name, std::string TableSettings::*field);
 
   void BrowseTemplate();
   void ChooseFromLibrary();
-  void FieldChanged(TableField field);
-  void SizeTextChanged(std::string TableSettings::*field, std::string AlbumRunSettings::*run);
+  void FieldChanged();
+  void SizeTextChanged(std::string TableSettings::*field);
   void ProportionalClicked();
   void BorderColorClicked();
   void EnableCellSize();

@@ -40,6 +40,7 @@ bool WizardPage::PullForLeaving() {
 }
 
 void WizardPage::RebuildPreview() {
+  if (previewSource_) engine_.runSettings = previewSource_();
   if (tagMode_) {
     engine_.RebuildTagPreview();
   } else {

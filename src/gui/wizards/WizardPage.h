@@ -13,6 +13,7 @@ namespace velmor {
 
 class CPrzegladara;
 class CTBrowsePreview;
+struct AlbumRunSettings;
 class CTRenamer;
 struct GuiServices;
 
@@ -35,6 +36,15 @@ class WizardPage : public QWizardPage {
   CTBrowsePreview& Preview() const { return *preview_; }
   bool TagMode() const { return tagMode_; }
 
+  // Where the live preview's settings come from: the wizard's records through the wizard's
+  // run settings function, the same as its Finish. A page made alone has none and rebuilds
+  // the preview from the engine's settings as they are.
+  using PreviewSource = std::function<AlbumRunSettings()>;
+  void SetPreviewSource(PreviewSource source) { previewSource_ = std::move(source); }
+  // The engine shows the preview of the source's settings (the tag preview on a page of the
+  // Tag Based wizard, else the table preview).
+  void RebuildPreview();
+
   virtual void Push() = 0;
   virtual void Pull() = 0;
   // Leaving the page pulls it; false, with the page kept, when a number edit is empty.
@@ -48,8 +58,6 @@ class WizardPage : public QWizardPage {
   // The number edits that must hold a number before the page can be left.
   virtual std::vector<QLineEdit*> NumberEdits() const { return {}; }
 
-  // RebuildTagPreview on a page of the Tag Based wizard, else RebuildTablePreview.
-  void RebuildPreview();
   // "Make custom name": the designer on `pattern`; after OK `sample` becomes the pattern's
   // sample, with the End slot turned into a counter when no slot was one.
   void MakeCustomName(CTRenamer& pattern, std::string& sample);
@@ -86,6 +94,7 @@ class WizardPage : public QWizardPage {
  private:
   bool tagMode_;
   bool pushing_ = false;
+  PreviewSource previewSource_;
   QBoxLayout* body_;
   CTBrowsePreview* preview_;
 };

@@ -16,6 +16,7 @@
 #include "album/CPrzegladara.h"
 #include "album/RecordingBrowser.h"
 #include "core/FolderListing.h"
+#include "core/PathText.h"
 #include "gui/wizards/CTEasyContener.h"
 #include "gui/wizards/CTEasyWizFa.h"
 #include "library/CTTempLibrary.h"
@@ -300,8 +301,8 @@ TEST_F(SimpleFinishTest, MakesAnAlbumFromALibraryTemplateWithLargePreviewAndOffe
   EXPECT_FALSE(PathExists(DataFolder() + "Library/Dark Gallery/tmpprv.htm"));
 
   std::vector<std::string> pages = {Album("page0.html"), Album("page1.html")};
-  for (size_t i = 0; i < engine.largeImageNames.size(); ++i)
-    pages.push_back(Album("largepages/" + engine.LargePageName(i)));
+  for (const std::string& picture : FilesIn(Album("images/largeimages")))
+    pages.push_back(Album("largepages/" + TitleOf(picture) + ".html"));
   for (const std::string& page : pages) {
     ASSERT_TRUE(PathExists(page)) << page;
     EXPECT_EQ(MissingLinks(page), std::vector<std::string>{}) << page;
