@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>The folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> cannot be written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictures or pages could not be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectCommands</name>
     <message>
         <source>Open Project</source>
@@ -1299,7 +1314,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>pictures or pages could not be read or written</source>
+        <source>Cannot write </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one picture was given the same name; each of these files holds the last of them:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An album folder is a link to another place: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>The folder </source>
+        <translation>Der Ordner </translation>
+    </message>
+    <message>
+        <source> cannot be written: </source>
+        <translation> kann nicht beschrieben werden: </translation>
+    </message>
+    <message>
+        <source>pictures or pages could not be read or written</source>
+        <translation>Bilder oder Seiten konnten nicht gelesen oder geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCommands</name>
     <message>
         <source>Open Project</source>
@@ -1299,8 +1314,20 @@
         <translation>Aktuelle Drehung: </translation>
     </message>
     <message>
-        <source>pictures or pages could not be read or written</source>
-        <translation>Bilder oder Seiten konnten nicht gelesen oder geschrieben werden</translation>
+        <source>Cannot write </source>
+        <translation>Schreiben nicht möglich: </translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder </source>
+        <translation>Der Ordner kann nicht gesperrt werden: </translation>
+    </message>
+    <message>
+        <source>More than one picture was given the same name; each of these files holds the last of them:</source>
+        <translation>Mehrere Bilder erhielten denselben Namen; jede dieser Dateien enthält das letzte von ihnen:</translation>
+    </message>
+    <message>
+        <source>An album folder is a link to another place: </source>
+        <translation>Ein Albumordner ist ein Verweis auf einen anderen Ort: </translation>
     </message>
 </context>
 <context>
