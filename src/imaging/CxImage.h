@@ -7,24 +7,12 @@
 
 namespace velmor {
 
-// Picture format codes; 0 means unsupported.
+// Picture format codes, one per row of the format table; 0 means unsupported.
 enum ImageFormat : int {
   kFormatUnknown = 0,
-  kFormatBmp = 1,
-  kFormatGif = 2,
-  kFormatJpeg = 3,
-  kFormatPng = 4,
-  kFormatIco = 5,
-  kFormatTiff = 6,
-  kFormatTga = 7,
-  kFormatPcx = 8,
-  kFormatWbmp = 9,
-  kFormatWmf = 10,
-  kFormatJp2 = 11,
-  kFormatJpc = 12,
-  kFormatPgx = 13,
-  kFormatPnm = 14,
-  kFormatRas = 15,
+#define VELMOR_PICTURE_FORMAT(code, number, ...) code = number,
+#include "imaging/PictureFormatRows.inc"
+#undef VELMOR_PICTURE_FORMAT
 };
 
 struct PixelColor {

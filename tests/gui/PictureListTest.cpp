@@ -21,8 +21,9 @@ TEST_F(PictureListTest, AddPicturesTakesTheChosenPicturesInOrder) {
 
   EXPECT_EQ(files.captions, std::vector<std::string>{"Add Pictures"});
   EXPECT_EQ(files.filters.front(),
-            "All Files (*);;jpg pictures (*.jpg);;tif pictures (*.tif);;png pictures (*.png);;gif pictures (*.gif);;"
-            "bmp pictures (*.bmp)");
+            "All Files (*);;All pictures (*.bmp *.gif *.jpeg *.jpg *.png *.ico *.tiff *.tif *.tga *.pcx *.wbmp *.wmf "
+            "*.emf *.jp2 *.j2k *.jpc *.j2c *.pgx *.pnm *.pgm *.ppm *.ras);;jpg pictures (*.jpg);;"
+            "tif pictures (*.tif);;png pictures (*.png);;gif pictures (*.gif);;bmp pictures (*.bmp)");
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "b.png", "a.png"}));
   EXPECT_EQ(ShownNames(), Names());
   EXPECT_NE(window->Pictures().entries[0].pictureId, window->Pictures().entries[2].pictureId);
