@@ -27,7 +27,7 @@ std::vector<std::string> TypeWords() {
 
 std::string TypeHelp() {
   const std::vector<std::string> words = SaveTypeWords();
-  std::string help = "same (as the picture)";
+  std::string help = "same (as the picture; a type Velmor only reads becomes jpg)";
   for (size_t i = 0; i < words.size(); ++i) help += (i + 1 == words.size() ? " or " : ", ") + words[i];
   return help + " (same)";
 }

@@ -4,6 +4,7 @@
 
 #include "imaging/codecs/BmpCodec.h"
 #include "imaging/codecs/GifCodec.h"
+#include "imaging/codecs/HeifCodec.h"
 #include "imaging/codecs/IcoCodec.h"
 #include "imaging/codecs/Jp2Codec.h"
 #include "imaging/codecs/JpegCodec.h"
@@ -15,6 +16,7 @@
 #include "imaging/codecs/TgaCodec.h"
 #include "imaging/codecs/TiffCodec.h"
 #include "imaging/codecs/WbmpCodec.h"
+#include "imaging/codecs/WebpCodec.h"
 #include "imaging/codecs/WmfCodec.h"
 
 namespace velmor {
@@ -42,8 +44,10 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }  // namespace
 
 const std::vector<PictureFormat>& PictureFormats() {
-#define VELMOR_QUALITY(lowest, highest, standard) QualityRange{lowest, highest, standard}
-#define VELMOR_NO_QUALITY QualityRange{}
+#define VELMOR_QUALITY(lowest, highest, standard) \
+  QualityRange { lowest, highest, standard }
+#define VELMOR_NO_QUALITY \
+  QualityRange {}
 #define VELMOR_PICTURE_FORMAT(code, number, name, extensions, mimeTypes, reader, writer, saveType, quality, profile) \
   {code, name, Split(extensions, ' '), Split(mimeTypes, ';'), reader, writer, saveType, quality, profile},
   static const std::vector<PictureFormat> kFormats = {
