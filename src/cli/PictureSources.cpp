@@ -3,6 +3,7 @@
 #include "cli/CommandSupport.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
+#include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureList.h"
@@ -14,10 +15,13 @@ void AddPictureSourceOptions(ArgumentParser& parser) {
   parser.AddOption("project", "FILE", "the pictures of a project file (.vpf), with their adjustments");
   parser.AddOption("folder", "DIR", "the pictures of a folder");
   parser.AddFlag("no-auto-orient", "keep camera photos as stored, not turned upright by their orientation tag");
+  parser.AddFlag("no-colour-management",
+                 "keep the colour numbers of pictures with a colour profile, not turned into sRGB");
 }
 
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files) {
   if (parser.Has("no-auto-orient")) SetAutoOrient(false);
+  if (parser.Has("no-colour-management")) SetColourManagement(false);
   PictureSourceChoice source;
   const int given = parser.Has("project") + parser.Has("folder") + !files.empty();
   if (given > 1) {

@@ -20,10 +20,11 @@ struct PictureSourceChoice {
   std::vector<std::string> files;  // Kind::Files
 };
 
-// --project FILE, --folder DIR and --no-auto-orient.
+// --project FILE, --folder DIR, --no-auto-orient and --no-colour-management.
 void AddPictureSourceOptions(ArgumentParser& parser);
 // The source the options and `files` name; more than one is recorded as a problem.
-// --no-auto-orient switches the turning of camera photos off for the rest of the run.
+// --no-auto-orient switches the turning of camera photos off for the rest of the run, and
+// --no-colour-management the turning of pictures with a colour profile into sRGB.
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files);
 
 // Fills `list` from a project file or from picture files: a project is opened with its

@@ -79,6 +79,8 @@ std::vector<uint8_t> WriteHeif(const RgbaPicture& picture, const HeifExtras& ext
       Check(heif_image_set_nclx_color_profile(image, nclx));
     }
     options->image_orientation = static_cast<heif_orientation>(extras.turn);
+    // libheif leaves the colour description out unless asked, for an old macOS reader.
+    options->macOS_compatibility_workaround_no_nclx_profile = 0;
     heif_image_handle* handle = nullptr;
     const heif_error encoded = heif_context_encode_image(context, image, encoder, options, &handle);
     if (nclx) heif_nclx_color_profile_free(nclx);

@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include "imaging/ColourManagement.h"
 
 namespace velmor {
 
@@ -45,6 +48,47 @@ bool CopyPixels(const heif_image* decoded, bool alpha, CxImage& image) {
   return true;
 }
 
+// The transfer curves of the colour description whose pictures can be turned into sRGB:
+// sRGB's own (or none given) and BT.709's relatives. Other curves (linear, PQ, HLG...) are
+// left alone rather than guessed.
+bool SrgbLikeCurve(heif_transfer_characteristics curve) {
+  return curve == heif_transfer_characteristic_IEC_61966_2_1 || curve == heif_transfer_characteristic_unspecified;
+}
+bool Bt709LikeCurve(heif_transfer_characteristics curve) {
+  return curve == heif_transfer_characteristic_ITU_R_BT_709_5 || curve == heif_transfer_characteristic_ITU_R_BT_601_6 ||
+         curve == heif_transfer_characteristic_ITU_R_BT_2020_2_10bit ||
+         curve == heif_transfer_characteristic_ITU_R_BT_2020_2_12bit;
+}
+
+// A profile made from the colour description (nclx) of a picture that has no ICC profile;
+// none for sRGB's primaries or primaries not given, which need no conversion.
+std::vector<uint8_t> ProfileOfDescription(const heif_image_handle* handle) {
+  heif_color_profile_nclx* nclx = nullptr;
+  if (!Ok(heif_image_handle_get_nclx_color_profile(handle, &nclx)) || nclx == nullptr) return {};
+  std::vector<uint8_t> profile;
+  const heif_color_primaries primaries = nclx->color_primaries;
+  const heif_transfer_characteristics curve = nclx->transfer_characteristics;
+  if (primaries != heif_color_primaries_ITU_R_BT_709_5 && primaries != heif_color_primaries_unspecified &&
+      (SrgbLikeCurve(curve) || Bt709LikeCurve(curve))) {
+    profile =
+        ProfileOfChromaticities({nclx->color_primary_red_x, nclx->color_primary_red_y, nclx->color_primary_green_x,
+                                 nclx->color_primary_green_y, nclx->color_primary_blue_x, nclx->color_primary_blue_y,
+                                 nclx->color_primary_white_x, nclx->color_primary_white_y},
+                                SrgbLikeCurve(curve));
+  }
+  heif_nclx_color_profile_free(nclx);
+  return profile;
+}
+
+// Hands the picture's ICC profile, else one made from its colour description, to `image`.
+void TakeColourProfile(const heif_image_handle* handle, CxImage& image) {
+  std::vector<uint8_t> profile(heif_image_handle_get_raw_color_profile_size(handle));
+  if (profile.empty() || !Ok(heif_image_handle_get_raw_color_profile(handle, profile.data()))) {
+    profile = ProfileOfDescription(handle);
+  }
+  if (!profile.empty()) image.SetColourProfile(profile.data(), profile.size());
+}
+
 }  // namespace
 
 bool DecodeHeif(const uint8_t* data, size_t size, CxImage& image) {
@@ -73,6 +117,7 @@ bool DecodeHeif(const uint8_t* data, size_t size, CxImage& image) {
     image.Destroy();
     return false;
   }
+  TakeColourProfile(primary, image);
   return true;
 }
 

@@ -64,6 +64,11 @@ bool DecodeWebp(const uint8_t* data, size_t size, CxImage& image) {
   } else {
     decoded = DecodeStill(data, size, image);
   }
+  WebPChunkIterator profile;
+  if (decoded && (flags & ICCP_FLAG) && WebPDemuxGetChunk(demuxer.get(), "ICCP", 1, &profile)) {
+    image.SetColourProfile(profile.chunk.bytes, profile.chunk.size);
+    WebPDemuxReleaseChunkIterator(&profile);
+  }
   if (!decoded) image.Destroy();
   return decoded;
 }
