@@ -62,13 +62,19 @@ bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Promp
   return allAdded;
 }
 
-std::vector<std::string> PictureFilesOf(const std::string& folder) {
-  std::vector<std::string> files;
+FolderPictures PictureFilesOf(const std::string& folder) {
+  FolderPictures pictures;
   for (const FolderEntry& entry : ListFolder(folder)) {
-    if (!entry.isFolder && FormatOfFileName(entry.name) != kFormatUnknown)
-      files.push_back(JoinPath(folder, entry.name));
+    if (entry.isFolder) continue;
+    const bool picture = FormatOfFileName(entry.name) != kFormatUnknown;
+    (picture ? pictures.files : pictures.passedOver).push_back(JoinPath(folder, entry.name));
   }
-  return files;
+  return pictures;
+}
+
+void ReportPassedOver(const FolderPictures& pictures) {
+  for (const std::string& file : pictures.passedOver)
+    ReportProblem("passed over, not a picture type Velmor reads: " + file);
 }
 
 }  // namespace velmor::cli

@@ -34,7 +34,14 @@ PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<
 // or some file was passed over.
 bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter, int workers);
 
-// The files of `folder` whose extensions name a picture type, in the sorted listing order.
-std::vector<std::string> PictureFilesOf(const std::string& folder);
+// The files of `folder` whose extensions name a picture type, and the other files, each in the
+// sorted listing order; subfolders are in neither.
+struct FolderPictures {
+  std::vector<std::string> files;
+  std::vector<std::string> passedOver;
+};
+FolderPictures PictureFilesOf(const std::string& folder);
+// One line on standard error for each file a folder run passes over, naming it and why.
+void ReportPassedOver(const FolderPictures& pictures);
 
 }  // namespace velmor::cli

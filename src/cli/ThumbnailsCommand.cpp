@@ -93,7 +93,9 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   TerminalPrompter prompter(stderr, parser.Has("yes"));
   if (source.kind == PictureSourceChoice::Kind::Folder) {
     source.kind = PictureSourceChoice::Kind::Files;
-    source.files = PictureFilesOf(source.path);
+    FolderPictures pictures = PictureFilesOf(source.path);
+    ReportPassedOver(pictures);
+    source.files = std::move(pictures.files);
   }
   PictureList list;
   const bool allRead = LoadPictureList(source, list, prompter, jobs);

@@ -52,7 +52,10 @@ TEST(ThumbnailsCommand, FromAFolderWithEveryOption) {
                              "3",
                              "--end-from",
                              "7"});
+  // Every picture was made; the file passed over is named, and why.
   EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "velmor-cli: passed over, not a picture type Velmor reads: " + dir.file("pictures/notes.txt") + "\n");
   EXPECT_EQ(run.out, "2 thumbnails written to " + dir.file("out/thumbs") + "\n");
   EXPECT_THAT(Names(dir.file("out/thumbs")), ElementsAre("a007.png", "B008.png"));
   for (const char* name : {"a007.png", "B008.png"}) {
@@ -125,7 +128,8 @@ TEST(ThumbnailsCommand, Failures) {
   dir.write("empty/readme.txt", "no pictures here");
   const CliRun empty = RunCli({"thumbnails", "--dest", dir.file("thumbs"), "--folder", dir.file("empty")});
   EXPECT_EQ(empty.status, 1);
-  EXPECT_EQ(empty.err, "error: Picture list is empty!\n");
+  EXPECT_EQ(empty.err, "velmor-cli: passed over, not a picture type Velmor reads: " + dir.file("empty/readme.txt") +
+                           "\nerror: Picture list is empty!\n");
   EXPECT_EQ(empty.out, "");
 
   const std::string picture = WritePicture(dir.file("a.png"), 10, 10);
