@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Jp2Fixtures.h"
+#include "PhoneFormats.h"
 #include "core/Archive.h"
 #include "core/FileIo.h"
 #include "imaging/CxImage.h"
@@ -258,6 +259,16 @@ int main(int argc, char** argv) {
   WriteSeeds(folder, "jp2", {test::kJp2Rgb, test::kJp2Rgba, test::kJ2kGrey});
   WriteSeeds(folder, "jpc", {test::kJ2kGrey, test::kJ2kGrey12Signed, test::kJp2Rgb});
   WriteSeeds(folder, "wmf", {Wmf(true), Wmf(false)});
+  const test::RgbaPicture ramp = test::RampPicture(9, 6), rampWithAlpha = test::RampPicture(9, 6, true);
+  WriteSeeds(folder, "webp",
+             {test::WriteWebp(ramp, false), test::WriteWebp(rampWithAlpha, true),
+              test::WriteAnimatedWebp({ramp, test::RampPicture(9, 6, false)})});
+  WriteSeeds(folder, "heic",
+             {test::WriteHeif(ramp, test::HeifExtras().Turn(6)),
+              test::WriteHeif(rampWithAlpha, test::HeifExtras().Quality(50))});
+  WriteSeeds(
+      folder, "avif",
+      {test::WriteHeif(ramp, test::HeifExtras().Avif()), test::WriteHeif(rampWithAlpha, test::HeifExtras().Avif())});
   WriteSeeds(folder, "project", {ProjectSeed()});
   WriteSeeds(folder, "settings", {WizardSettingsSeed()});
   WriteSeeds(folder, "library", {LibraryIndexSeed()});

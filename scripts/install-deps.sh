@@ -11,6 +11,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libtiff-dev libopenjp2-7-dev libgif-dev libimagequant-dev
   libwmf-dev fonts-urw-base35
   libexif-dev libcli11-dev
+  libheif-dev libwebp-dev liblcms2-dev
   help2man librsvg2-bin desktop-file-utils appstream
 )
 missing=()

@@ -1008,6 +1008,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Use Photos&apos; &amp;Colour Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Add Template</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1084,6 +1088,10 @@
     <name>velmor::FileFilter</name>
     <message>
         <source>All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All pictures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

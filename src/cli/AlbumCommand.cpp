@@ -147,6 +147,7 @@ bool TakeSource(const AlbumArguments& arguments, AlbumJob& job, SourceKind& kind
     case PictureSourceChoice::Kind::Folder:
       kind = SourceKind::Folder;
       folder = arguments.source.path;
+      ReportPassedOver(PictureFilesOf(folder));
       return true;
     case PictureSourceChoice::Kind::Project:
     case PictureSourceChoice::Kind::Files:

@@ -3,6 +3,7 @@
 #include "cli/CommandSupport.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
+#include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureList.h"
@@ -14,10 +15,13 @@ void AddPictureSourceOptions(ArgumentParser& parser) {
   parser.AddOption("project", "FILE", "the pictures of a project file (.vpf), with their adjustments");
   parser.AddOption("folder", "DIR", "the pictures of a folder");
   parser.AddFlag("no-auto-orient", "keep camera photos as stored, not turned upright by their orientation tag");
+  parser.AddFlag("no-colour-management",
+                 "keep the colour numbers of pictures with a colour profile, not turned into sRGB");
 }
 
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files) {
   if (parser.Has("no-auto-orient")) SetAutoOrient(false);
+  if (parser.Has("no-colour-management")) SetColourManagement(false);
   PictureSourceChoice source;
   const int given = parser.Has("project") + parser.Has("folder") + !files.empty();
   if (given > 1) {
@@ -58,13 +62,19 @@ bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Promp
   return allAdded;
 }
 
-std::vector<std::string> PictureFilesOf(const std::string& folder) {
-  std::vector<std::string> files;
+FolderPictures PictureFilesOf(const std::string& folder) {
+  FolderPictures pictures;
   for (const FolderEntry& entry : ListFolder(folder)) {
-    if (!entry.isFolder && FormatOfFileName(entry.name) != kFormatUnknown)
-      files.push_back(JoinPath(folder, entry.name));
+    if (entry.isFolder) continue;
+    const bool picture = FormatOfFileName(entry.name) != kFormatUnknown;
+    (picture ? pictures.files : pictures.passedOver).push_back(JoinPath(folder, entry.name));
   }
-  return files;
+  return pictures;
+}
+
+void ReportPassedOver(const FolderPictures& pictures) {
+  for (const std::string& file : pictures.passedOver)
+    ReportProblem("passed over, not a picture type Velmor reads: " + file);
 }
 
 }  // namespace velmor::cli

@@ -20,10 +20,11 @@ struct PictureSourceChoice {
   std::vector<std::string> files;  // Kind::Files
 };
 
-// --project FILE, --folder DIR and --no-auto-orient.
+// --project FILE, --folder DIR, --no-auto-orient and --no-colour-management.
 void AddPictureSourceOptions(ArgumentParser& parser);
 // The source the options and `files` name; more than one is recorded as a problem.
-// --no-auto-orient switches the turning of camera photos off for the rest of the run.
+// --no-auto-orient switches the turning of camera photos off for the rest of the run, and
+// --no-colour-management the turning of pictures with a colour profile into sRGB.
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files);
 
 // Fills `list` from a project file or from picture files: a project is opened with its
@@ -33,7 +34,14 @@ PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<
 // or some file was passed over.
 bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter, int workers);
 
-// The files of `folder` whose extensions name a picture type, in the sorted listing order.
-std::vector<std::string> PictureFilesOf(const std::string& folder);
+// The files of `folder` whose extensions name a picture type, and the other files, each in the
+// sorted listing order; subfolders are in neither.
+struct FolderPictures {
+  std::vector<std::string> files;
+  std::vector<std::string> passedOver;
+};
+FolderPictures PictureFilesOf(const std::string& folder);
+// One line on standard error for each file a folder run passes over, naming it and why.
+void ReportPassedOver(const FolderPictures& pictures);
 
 }  // namespace velmor::cli

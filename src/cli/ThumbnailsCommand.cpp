@@ -8,6 +8,7 @@
 #include "cli/TerminalJob.h"
 #include "cli/TerminalPrompter.h"
 #include "core/JobControl.h"
+#include "imaging/PictureFormats.h"
 #include "pictures/PictureList.h"
 #include "pictures/ThumbnailMaker.h"
 #include "pictures/ThumbnailOptions.h"
@@ -16,9 +17,23 @@ namespace velmor::cli {
 
 namespace {
 
-// The type words of the option; "same" stands for the thumbnail maker's "Same as orginal".
-const std::vector<std::string> kTypeWords = {"same", kTypeSameAsOriginal, "jpg", "gif", "png", "tif", "bmp", "tga",
-                                             "pcx"};
+// The type words of the option: "same" (standing for the thumbnail maker's "Same as orginal"),
+// that text itself, and the save type words of the picture format table.
+std::vector<std::string> TypeWords() {
+  std::vector<std::string> words = {"same", kTypeSameAsOriginal};
+  for (const std::string& word : SaveTypeWords()) words.push_back(word);
+  return words;
+}
+
+std::string TypeHelp() {
+  const std::vector<std::string> words = SaveTypeWords();
+  std::string help = "same (as the picture; a type Velmor only reads becomes jpg)";
+  for (size_t i = 0; i < words.size(); ++i) help += (i + 1 == words.size() ? " or " : ", ") + words[i];
+  return help + " (same)";
+}
+
+const QualityRange& JpegQuality() { return FindPictureFormat(kFormatJpeg)->quality; }
+
 const std::vector<std::string> kFitWords = {"stretch", "width", "height", "proportional"};
 
 ArgumentParser MakeParser() {
@@ -29,13 +44,15 @@ ArgumentParser MakeParser() {
   AddPictureSourceOptions(parser);
   AddJobsOption(parser);
   parser.AddSection("Thumbnail options");
-  parser.AddOption("type", "TYPE", "same (as the picture), jpg, gif, png, tif, bmp, tga or pcx (same)");
+  parser.AddOption("type", "TYPE", TypeHelp());
   parser.AddOption("width", "N", "thumbnail width in pixels (100)");
   parser.AddOption("height", "N", "thumbnail height in pixels (100)");
   parser.AddOption("fit", "MODE",
                    "stretch (to width x height), width (fix width), height (fix height) or proportional "
                    "(fix prop. to dimensions) (stretch)");
-  parser.AddOption("quality", "N", "JPEG quality from 0 to 100 (100)");
+  parser.AddOption("quality", "N",
+                   "JPEG quality from " + std::to_string(JpegQuality().lowest) + " to " +
+                       std::to_string(JpegQuality().highest) + " (100)");
   parser.AddOption("border", "N", "draw a border N pixels wide inside the picture");
   parser.AddOption("border-color", "#RRGGBB", "the border's colour (#ffffff)");
   AddPatternOptions(parser);
@@ -47,12 +64,13 @@ ArgumentParser MakeParser() {
 }
 
 void ReadOptions(ArgumentParser& parser, ThumbnailOptions& options) {
-  const int type = parser.Choice("type", kTypeWords, -1);
-  if (type >= 0) options.pictureType = type == 0 ? kTypeSameAsOriginal : kTypeWords[type];
+  const std::vector<std::string> typeWords = TypeWords();
+  const int type = parser.Choice("type", typeWords, -1);
+  if (type >= 0) options.pictureType = type == 0 ? kTypeSameAsOriginal : typeWords[type];
   options.thumbWidth = parser.Number("width", options.thumbWidth, 1, 65535);
   options.thumbHeight = parser.Number("height", options.thumbHeight, 1, 65535);
   options.resizeMode = static_cast<ResizeMode>(parser.Choice("fit", kFitWords, static_cast<int>(options.resizeMode)));
-  options.jpegQuality = parser.Number("quality", options.jpegQuality, 0, 100);
+  options.jpegQuality = parser.Number("quality", options.jpegQuality, JpegQuality().lowest, JpegQuality().highest);
   options.useBorder = parser.Has("border");
   options.borderWidth = parser.Number("border", options.borderWidth, 1, 65535);
   options.borderColor = parser.Colour("border-color", options.borderColor);
@@ -75,7 +93,9 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
   TerminalPrompter prompter(stderr, parser.Has("yes"));
   if (source.kind == PictureSourceChoice::Kind::Folder) {
     source.kind = PictureSourceChoice::Kind::Files;
-    source.files = PictureFilesOf(source.path);
+    FolderPictures pictures = PictureFilesOf(source.path);
+    ReportPassedOver(pictures);
+    source.files = std::move(pictures.files);
   }
   PictureList list;
   const bool allRead = LoadPictureList(source, list, prompter, jobs);

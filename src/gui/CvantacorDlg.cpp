@@ -40,6 +40,7 @@
 #include "gui/PictureListModel.h"
 #include "gui/PicturePanels.h"
 #include "gui/SessionSettings.h"
+#include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
 #include "pictures/ThumbnailMaker.h"
 
@@ -47,6 +48,7 @@ namespace velmor {
 namespace {
 
 const char* const kAutoOrientKey = "pictures/autoOrient";
+const char* const kColourManagementKey = "pictures/colourManagement";
 
 // The files of `paths` that no prepared entry came from, in the order given.
 std::string PathsLeftOut(const std::vector<std::string>& paths, const std::vector<PictureEntry>& entries) {
@@ -130,6 +132,7 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("fileRenamer"),
           QStringLiteral("findReplace"),
           QStringLiteral("autoOrient"),
+          QStringLiteral("colourManagement"),
           QStringLiteral("addTemplate"),
           QStringLiteral("removeTemplate"),
           QStringLiteral("about"),
@@ -180,16 +183,23 @@ void CvantacorDlg::CreateActions() {
   add("fileRenamer", tr("File &Renamer"), "file-renamer", {}, tr("File Renamer"), on(&CvantacorDlg::FileRenamer));
   add("findReplace", tr("&Find and Replace"), "find-replace", {}, {}, on(&CvantacorDlg::FindAndReplace));
   add("autoOrient", tr("Turn Camera Photos &Upright"), nullptr, {}, {}, on(&CvantacorDlg::AutoOrientToggled));
+  add("colourManagement", tr("Use Photos' &Colour Profiles"), nullptr, {}, {},
+      on(&CvantacorDlg::ColourManagementToggled));
   add("addTemplate", tr("&Add Template"), "add-template", {}, tr("Add Template"), album(&AlbumCommands::AddTemplate));
   add("removeTemplate", tr("&Remove Template"), "remove-template", {}, tr("Remove Template"),
       album(&AlbumCommands::RemoveTemplate));
   add("about", tr("&About"), "about", {}, {}, on(&CvantacorDlg::About));
   add("help", tr("&Help"), "help", {Qt::Key_F1}, {}, on(&CvantacorDlg::Help));
 
-  QAction* upright = Action(QStringLiteral("autoOrient"));
-  upright->setCheckable(true);
-  upright->setChecked(QSettings().value(QLatin1String(kAutoOrientKey), true).toBool());
-  SetAutoOrient(upright->isChecked());
+  SetAutoOrient(MakeKeptToggle(QStringLiteral("autoOrient"), kAutoOrientKey));
+  SetColourManagement(MakeKeptToggle(QStringLiteral("colourManagement"), kColourManagementKey));
+}
+
+bool CvantacorDlg::MakeKeptToggle(const QString& name, const char* key) {
+  QAction* toggle = Action(name);
+  toggle->setCheckable(true);
+  toggle->setChecked(QSettings().value(QLatin1String(key), true).toBool());
+  return toggle->isChecked();
 }
 
 void CvantacorDlg::CreateMenus() {
@@ -202,7 +212,7 @@ void CvantacorDlg::CreateMenus() {
   commands_.AddMenu(bar, tr("Thumbnail &Gallery"), {"simpleWizard", "tableWizard", "tagWizard"})
       ->setObjectName(QStringLiteral("galleryMenu"));
   commands_.AddMenu(bar, tr("&Thumbnails"), {"chooseFolder", "thumbnailOptions", "makeThumbnails"});
-  commands_.AddMenu(bar, tr("T&ools"), {"fileRenamer", "findReplace", "-", "autoOrient"});
+  commands_.AddMenu(bar, tr("T&ools"), {"fileRenamer", "findReplace", "-", "autoOrient", "colourManagement"});
   commands_.AddMenu(bar, tr("Template &Library"), {"addTemplate", "removeTemplate"});
   commands_.AddMenu(bar, tr("&Help"), {"about", "-", "help"});
   // F10 opens the first menu, as on other desktops' programs.
@@ -498,6 +508,14 @@ void CvantacorDlg::AutoOrientToggled() {
   const bool on = Action(QStringLiteral("autoOrient"))->isChecked();
   SetAutoOrient(on);
   QSettings().setValue(QLatin1String(kAutoOrientKey), on);
+  panePictures_.Clear();
+  RefreshPreview();
+}
+
+void CvantacorDlg::ColourManagementToggled() {
+  const bool on = Action(QStringLiteral("colourManagement"))->isChecked();
+  SetColourManagement(on);
+  QSettings().setValue(QLatin1String(kColourManagementKey), on);
   panePictures_.Clear();
   RefreshPreview();
 }

@@ -134,6 +134,10 @@ class CvantacorDlg : public QMainWindow {
   void FindAndReplace();
   // Camera photos upright on loading (on by default), kept as a program setting.
   void AutoOrientToggled();
+  // Embedded colour profiles turned into sRGB on loading (on by default), kept likewise.
+  void ColourManagementToggled();
+  // Makes the action `name` checkable, checked as the setting `key` says (on when never set).
+  bool MakeKeptToggle(const QString& name, const char* key);
   void About();
   void Help();
 

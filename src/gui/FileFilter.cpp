@@ -51,6 +51,12 @@ std::string ChooserFilter(const std::string& pairs) {
 
 std::string PictureFilterPairs(std::initializer_list<ImageFormat> offered) {
   std::string pairs = FromQt(QCoreApplication::translate("velmor::FileFilter", "All Files (*.*)")) + "|*.*|";
+  std::string readable;
+  for (const PictureFormat& format : PictureFormats()) {
+    for (const std::string& extension : format.extensions) readable += (readable.empty() ? "*." : ";*.") + extension;
+  }
+  pairs += FromQt(QCoreApplication::translate("velmor::FileFilter", "All pictures")) + " (" + readable + ")|" + readable +
+           "|";
   for (ImageFormat code : offered) {
     const PictureFormat* format = FindPictureFormat(code);
     if (!format || !format->saveType) continue;

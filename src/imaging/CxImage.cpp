@@ -6,8 +6,10 @@
 
 #include "core/FileIo.h"
 #include "core/MemoryBudget.h"
+#include "imaging/ColourManagement.h"
 #include "imaging/FormatDispatch.h"
 #include "imaging/ImageOrientation.h"
+#include "imaging/PictureFormats.h"
 
 namespace velmor {
 
@@ -60,6 +62,7 @@ void CxImage::Destroy() {
   alpha_ = {};
   palette_ = {};
   sourceSize_ = {};
+  colourProfile_ = {};
 }
 
 bool CxImage::Load(const std::string& path, int format, const TargetSize& target) {
@@ -90,10 +93,23 @@ bool CxImage::Decode(const uint8_t* data, size_t size, int format, const TargetS
     Destroy();
     return false;
   }
+  if (!decoded.ApplyColourProfile(format)) {
+    Destroy();
+    return false;
+  }
   if (full != PictureSize{decoded.width_, decoded.height_}) decoded.sourceSize_ = full;
   TurnUpright(decoded, orientation);  // turns the source size along
   decoded.jpegQuality_ = jpegQuality_;
   *this = std::move(decoded);
+  return true;
+}
+
+bool CxImage::ApplyColourProfile(int format) {
+  std::vector<uint8_t> profile = std::move(colourProfile_);
+  colourProfile_.clear();
+  if (profile.size() > kMaxProfileBytes) return false;
+  const PictureFormat* row = FindPictureFormat(format);
+  if (!profile.empty() && ColourManagement() && row && row->holdsProfile) ConvertToSrgb(*this, profile);
   return true;
 }
 

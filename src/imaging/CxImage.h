@@ -7,24 +7,12 @@
 
 namespace velmor {
 
-// Picture format codes; 0 means unsupported.
+// Picture format codes, one per row of the format table; 0 means unsupported.
 enum ImageFormat : int {
   kFormatUnknown = 0,
-  kFormatBmp = 1,
-  kFormatGif = 2,
-  kFormatJpeg = 3,
-  kFormatPng = 4,
-  kFormatIco = 5,
-  kFormatTiff = 6,
-  kFormatTga = 7,
-  kFormatPcx = 8,
-  kFormatWbmp = 9,
-  kFormatWmf = 10,
-  kFormatJp2 = 11,
-  kFormatJpc = 12,
-  kFormatPgx = 13,
-  kFormatPnm = 14,
-  kFormatRas = 15,
+#define VELMOR_PICTURE_FORMAT(code, number, ...) code = number,
+#include "imaging/PictureFormatRows.inc"
+#undef VELMOR_PICTURE_FORMAT
 };
 
 struct PixelColor {
@@ -81,7 +69,9 @@ class CxImage {
   // With a target size a JPEG may be decoded at 1/2, 1/4 or 1/8 of its size (see
   // JpegScaleFor); other formats decode at full size.
   // A JPEG or TIFF carrying an orientation tag is turned upright on reading (AutoOrient);
-  // the target then speaks of the upright picture, as does GetSourceSize.
+  // the target then speaks of the upright picture, as does GetSourceSize. A picture whose
+  // format can hold a colour profile and whose file carries one is turned into sRGB
+  // (ColourManagement); a profile over kMaxProfileBytes makes the load fail.
   bool Load(const std::string& path, int format, const TargetSize& target = {});
   bool Save(const std::string& path, int format) const;
   bool Decode(const uint8_t* data, size_t size, int format, const TargetSize& target = {});
@@ -134,6 +124,9 @@ class CxImage {
   // colours are copied and the target's alpha stays as it was.
   void Draw(CxImage& target, int x, int y, int width, int height, StretchMode mode) const;
 
+  // For readers: the ICC profile the file embeds, which Decode applies and then drops.
+  void SetColourProfile(const uint8_t* profile, size_t size) { colourProfile_.assign(profile, profile + size); }
+
   // Raw access for codecs and the windows. Colour pictures: 3 bytes (R, G, B) per pixel;
   // palette pictures: 1 index byte per pixel. Rows are packed (stride = width * 3 or width).
   uint8_t* Bits() { return pixels_.data(); }
@@ -152,6 +145,9 @@ class CxImage {
   std::array<PixelColor, 256> PaletteTable() const;
   // The index of the palette colour nearest to `color` (least squared distance, first wins).
   uint8_t NearestIndex(PixelColor color) const;
+  // Turns a freshly decoded picture into sRGB by the profile its reader found, when its format
+  // holds one and colour management is on; false when the profile is over the budget.
+  bool ApplyColourProfile(int format);
   // Turns a palette picture into a colour picture of the same look; alpha is kept.
   void ConvertToColor();
 
@@ -160,7 +156,8 @@ class CxImage {
   std::vector<uint8_t> pixels_;
   std::vector<uint8_t> alpha_;
   std::vector<PixelColor> palette_;
-  PictureSize sourceSize_;  // set only while the pixels are a reduced decode
+  PictureSize sourceSize_;              // set only while the pixels are a reduced decode
+  std::vector<uint8_t> colourProfile_;  // set by a reader, until Decode has applied it
   int jpegQuality_ = 90;
 };
 

@@ -1,7 +1,10 @@
 #include "imaging/PictureFormats.h"
 
+#include <algorithm>
+
 #include "imaging/codecs/BmpCodec.h"
 #include "imaging/codecs/GifCodec.h"
+#include "imaging/codecs/HeifCodec.h"
 #include "imaging/codecs/IcoCodec.h"
 #include "imaging/codecs/Jp2Codec.h"
 #include "imaging/codecs/JpegCodec.h"
@@ -13,6 +16,7 @@
 #include "imaging/codecs/TgaCodec.h"
 #include "imaging/codecs/TiffCodec.h"
 #include "imaging/codecs/WbmpCodec.h"
+#include "imaging/codecs/WebpCodec.h"
 #include "imaging/codecs/WmfCodec.h"
 
 namespace velmor {
@@ -25,26 +29,33 @@ bool WithoutQuality(const CxImage& image, int, std::vector<uint8_t>& out) {
   return Encode(image, out);
 }
 
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(separator, start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
 }  // namespace
 
 const std::vector<PictureFormat>& PictureFormats() {
+#define VELMOR_QUALITY(lowest, highest, standard) \
+  QualityRange { lowest, highest, standard }
+#define VELMOR_NO_QUALITY \
+  QualityRange {}
+#define VELMOR_PICTURE_FORMAT(code, number, name, extensions, mimeTypes, reader, writer, saveType, quality, profile) \
+  {code, name, Split(extensions, ' '), Split(mimeTypes, ';'), reader, writer, saveType, quality, profile},
   static const std::vector<PictureFormat> kFormats = {
-      {kFormatBmp, {"bmp"}, DecodeBmp, WithoutQuality<EncodeBmp>, "bmp"},
-      {kFormatGif, {"gif"}, DecodeGif, WithoutQuality<EncodeGif>, "gif"},
-      {kFormatJpeg, {"jpg", "jpeg"}, DecodeJpeg, EncodeJpeg, "jpg"},
-      {kFormatPng, {"png"}, DecodePng, WithoutQuality<EncodePng>, "png"},
-      {kFormatIco, {"ico"}, DecodeIco, nullptr, nullptr},
-      {kFormatTiff, {"tiff", "tif"}, DecodeTiff, WithoutQuality<EncodeTiff>, "tif"},
-      {kFormatTga, {"tga"}, DecodeTga, WithoutQuality<EncodeTga>, "tga"},
-      {kFormatPcx, {"pcx"}, DecodePcx, WithoutQuality<EncodePcx>, "pcx"},
-      {kFormatWbmp, {"wbmp"}, DecodeWbmp, nullptr, nullptr},
-      {kFormatWmf, {"wmf", "emf"}, DecodeWmf, nullptr, nullptr},
-      {kFormatJp2, {"jp2", "j2k"}, DecodeJp2, nullptr, nullptr},
-      {kFormatJpc, {"jpc", "j2c"}, DecodeJp2, nullptr, nullptr},
-      {kFormatPgx, {"pgx"}, DecodePgx, nullptr, nullptr},
-      {kFormatPnm, {"pnm", "pgm", "ppm"}, DecodePnm, nullptr, nullptr},
-      {kFormatRas, {"ras"}, DecodeRas, nullptr, nullptr},
+#include "imaging/PictureFormatRows.inc"
   };
+#undef VELMOR_PICTURE_FORMAT
+#undef VELMOR_NO_QUALITY
+#undef VELMOR_QUALITY
   return kFormats;
 }
 
@@ -69,6 +80,29 @@ ImageFormat FormatOfSaveType(const std::string& typeWord) {
     if (format.saveType && typeWord == format.saveType) return format.code;
   }
   return kFormatUnknown;
+}
+
+std::vector<std::string> SaveTypeWords() {
+  std::vector<std::string> words;
+  for (const PictureFormat& format : PictureFormats()) {
+    if (format.saveType) words.push_back(format.saveType);
+  }
+  return words;
+}
+
+std::string ReadableFormatNames() {
+  std::vector<std::string> names;
+  for (const PictureFormat& format : PictureFormats()) {
+    if (format.reader && std::find(names.begin(), names.end(), format.name) == names.end()) {
+      names.push_back(format.name);
+    }
+  }
+  std::string sentence;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) sentence += i + 1 == names.size() ? " and " : ", ";
+    sentence += names[i];
+  }
+  return sentence;
 }
 
 }  // namespace velmor

@@ -9,17 +9,31 @@
 namespace velmor {
 
 using PictureReader = bool (*)(const uint8_t* data, size_t size, CxImage& image);
-using PictureWriter = bool (*)(const CxImage& image, int jpegQuality, std::vector<uint8_t>& out);
+using PictureWriter = bool (*)(const CxImage& image, int quality, std::vector<uint8_t>& out);
 
-// One picture format the program knows: the lower-case extensions that name it, its reader,
-// its writer (null when it is only read), and the type word that makes SaveAs write it
-// (null when it is not a save type). Adding a format means adding a row to this table.
+// The quality setting a writer takes: `lowest` to `highest`, `standard` when none is given.
+// A writer without one has all three 0.
+struct QualityRange {
+  int lowest = 0;
+  int highest = 0;
+  int standard = 0;
+  bool Exists() const { return highest > lowest; }
+};
+
+// One picture format the program knows, as its row in PictureFormatRows.inc declares it: the
+// name people know it by, the lower-case extensions that name it, its MIME types, its reader,
+// its writer (null when it is only read), the type word that makes SaveAs write it (null when
+// it is not a save type), its quality setting and whether its files can hold a colour profile.
 struct PictureFormat {
   ImageFormat code;
+  std::string name;
   std::vector<std::string> extensions;
+  std::vector<std::string> mimeTypes;
   PictureReader reader;
   PictureWriter writer;
   const char* saveType;
+  QualityRange quality;
+  bool holdsProfile;
 };
 
 // Every format, in the order of their codes.
@@ -32,5 +46,10 @@ const PictureFormat* FindPictureFormat(int code);
 ImageFormat FormatOfExtension(const std::string& extension);
 // The format a save type word writes ("tif" gives kFormatTiff); kFormatUnknown for any other.
 ImageFormat FormatOfSaveType(const std::string& typeWord);
+// The save type words, in the order of the table ("bmp", "gif", "jpg", ...).
+std::vector<std::string> SaveTypeWords();
+// The names of the formats that are read, each once, in the order of the table, joined as a
+// sentence: "BMP, GIF, ... and RAS".
+std::string ReadableFormatNames();
 
 }  // namespace velmor

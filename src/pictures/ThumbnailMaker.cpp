@@ -6,6 +6,7 @@
 #include "core/JobControl.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
+#include "imaging/PictureFormats.h"
 #include "pictures/PictureBatch.h"
 #include "pictures/PictureList.h"
 #include "pictures/PictureOperations.h"
@@ -87,6 +88,9 @@ SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension
   if (typeText == kTypeSameAsOriginal) {
     std::string extension = LowerCase(ownExtension);
     const ImageFormat format = FormatOfExtension(extension);
+    // A format that is only read (HEIC, WebP, ICO...) cannot be kept: its pictures become JPEG.
+    const PictureFormat* row = FindPictureFormat(format);
+    if (row && !row->writer) return {kTypeJpg, kFormatJpeg};
     return {std::move(extension), format};
   }
   const ImageFormat format = FormatOfSaveType(typeText);

@@ -43,7 +43,8 @@ PixelColor PixelColorOf(uint32_t colour);
 
 // The extension and format code a type text writes: a save type word of the picture format
 // table ("jpg", "gif", "tif", "bmp", "png", "tga", "pcx"), or "Same as orginal" with the
-// picture's own extension lower-cased. kFormatUnknown for any other type text.
+// picture's own extension lower-cased ("jpg" for a format that has no writer, such as HEIC).
+// kFormatUnknown for any other type text.
 struct SaveType {
   std::string extension;
   ImageFormat format = kFormatUnknown;

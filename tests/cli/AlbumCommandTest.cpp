@@ -42,11 +42,13 @@ class AlbumCommand : public ::testing::Test {
 };
 
 TEST_F(AlbumCommand, SimpleAlbumFromALibraryTemplateHasEveryLinkResolved) {
-  const CliRun run = Run({"album", "simple", "--folder", Pictures(5), "--dest", dir.file("album"), "--library-template",
+  const std::string pictures = Pictures(5);
+  const std::string notes = dir.write("pictures/notes.txt", "not a picture");
+  const CliRun run = Run({"album", "simple", "--folder", pictures, "--dest", dir.file("album"), "--library-template",
                           "Light Album", "--title", "Our Trip", "--rows", "1", "--columns", "3", "--large"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, dir.file("album/page0.html") + "\n");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "velmor-cli: passed over, not a picture type Velmor reads: " + notes + "\n");
   EXPECT_THAT(Names(dir.file("album/images/thumbnails")),
               ElementsAre("p01.jpg", "p12.jpg", "p23.jpg", "p34.jpg", "p45.jpg"));
   EXPECT_THAT(Names(dir.file("album/largepages")), testing::IsSupersetOf({"p01.html", "p45.html", "style.css"}));
@@ -218,8 +220,8 @@ TEST_F(AlbumCommand, AnAlbumIntoThePicturesOwnFolderKeepsThePicturesThatShareATe
 TEST_F(AlbumCommand, APictureThatCannotBeWrittenIsNamedAtTheEndAndTheStatusIsOne) {
   std::filesystem::create_directories(dir.file("album/images/thumbnails/p23.jpg"));
   const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
-  const CliRun run = Run({"album", "simple", "--folder", Pictures(5), "--dest", dir.file("album"), "--template",
-                          plain, "--no-large"});
+  const CliRun run =
+      Run({"album", "simple", "--folder", Pictures(5), "--dest", dir.file("album"), "--template", plain, "--no-large"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, dir.file("album/page0.htm") + "\n");
   EXPECT_THAT(run.err, testing::StartsWith("velmor-cli: 1 pictures or pages could not be read or written:\n" +

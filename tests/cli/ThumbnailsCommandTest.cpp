@@ -6,6 +6,7 @@
 #include "CliFixtures.h"
 #include "CliRunner.h"
 #include "ExifJpeg.h"
+#include "PhoneFormats.h"
 #include "TempDir.h"
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
@@ -51,7 +52,10 @@ TEST(ThumbnailsCommand, FromAFolderWithEveryOption) {
                              "3",
                              "--end-from",
                              "7"});
+  // Every picture was made; the file passed over is named, and why.
   EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "velmor-cli: passed over, not a picture type Velmor reads: " + dir.file("pictures/notes.txt") + "\n");
   EXPECT_EQ(run.out, "2 thumbnails written to " + dir.file("out/thumbs") + "\n");
   EXPECT_THAT(Names(dir.file("out/thumbs")), ElementsAre("a007.png", "B008.png"));
   for (const char* name : {"a007.png", "B008.png"}) {
@@ -60,6 +64,25 @@ TEST(ThumbnailsCommand, FromAFolderWithEveryOption) {
     EXPECT_EQ(thumbnail.GetHeight(), 30);
     EXPECT_EQ(thumbnail.GetPixelColor(1, 1), (PixelColor{255, 0, 0, 255}));
     EXPECT_NE(thumbnail.GetPixelColor(20, 15), (PixelColor{255, 0, 0, 255}));
+  }
+}
+
+// Formats that Velmor reads but does not write keep their names and become JPEG files.
+TEST(ThumbnailsCommand, PhonePicturesKeptAsTheyAreBecomeJpeg) {
+  TempDir dir;
+  const RgbaPicture photo = RampPicture(80, 60);
+  dir.write("phone/IMG_0001.HEIC", WriteHeif(photo));
+  dir.write("phone/IMG_0002.avif", WriteHeif(photo, HeifExtras().Avif()));
+  dir.write("phone/shared.webp", WriteWebp(photo, false));
+  const CliRun run = RunCli(
+      {"thumbnails", "--folder", dir.file("phone"), "--dest", dir.file("thumbs"), "--width", "40", "--height", "30"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "3 thumbnails written to " + dir.file("thumbs") + "\n");
+  EXPECT_THAT(Names(dir.file("thumbs")), ElementsAre("IMG_0001.jpg", "IMG_0002.jpg", "shared.jpg"));
+  for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "shared.jpg"}) {
+    const CxImage thumbnail = Load(dir.file("thumbs/") + name, kFormatJpeg);
+    EXPECT_EQ(thumbnail.GetWidth(), 40) << name;
+    EXPECT_EQ(thumbnail.GetHeight(), 30) << name;
   }
 }
 
@@ -105,7 +128,8 @@ TEST(ThumbnailsCommand, Failures) {
   dir.write("empty/readme.txt", "no pictures here");
   const CliRun empty = RunCli({"thumbnails", "--dest", dir.file("thumbs"), "--folder", dir.file("empty")});
   EXPECT_EQ(empty.status, 1);
-  EXPECT_EQ(empty.err, "error: Picture list is empty!\n");
+  EXPECT_EQ(empty.err, "velmor-cli: passed over, not a picture type Velmor reads: " + dir.file("empty/readme.txt") +
+                           "\nerror: Picture list is empty!\n");
   EXPECT_EQ(empty.out, "");
 
   const std::string picture = WritePicture(dir.file("a.png"), 10, 10);

@@ -19,6 +19,7 @@
 #include "gui/CTPreview.h"
 #include "gui/CvantacorApp.h"
 #include "gui/WebPreviewBrowser.h"
+#include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
 
 namespace velmor::test {
@@ -58,7 +59,8 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
   EXPECT_EQ(MenuTexts(menus["&Thumbnails"]),
             (std::vector<QString>{"&Choose Destination Folder", "Thumbnails &Options", "&Make Thumbnails"}));
   EXPECT_EQ(MenuTexts(menus["T&ools"]),
-            (std::vector<QString>{"File &Renamer", "&Find and Replace", "-", "Turn Camera Photos &Upright"}));
+            (std::vector<QString>{"File &Renamer", "&Find and Replace", "-", "Turn Camera Photos &Upright",
+                                  "Use Photos' &Colour Profiles"}));
   EXPECT_EQ(MenuTexts(menus["Template &Library"]), (std::vector<QString>{"&Add Template", "&Remove Template"}));
   EXPECT_EQ(MenuTexts(menus["&Help"]), (std::vector<QString>{"&About", "-", "&Help"}));
   EXPECT_EQ(window->Action("sendTop")->shortcuts(),
@@ -164,14 +166,18 @@ TEST_F(MainWindowTest, AboutBoxShowsItsCaptionAndLicence) {
   EXPECT_TRUE(texts.contains(QStringLiteral("GNU General Public License")));
 }
 
-TEST_F(MainWindowTest, UprightPhotosSettingSwitchesTheKitAndIsKept) {
-  QAction* upright = window->Action("autoOrient");
-  ASSERT_TRUE(upright->isCheckable());
-  for (bool on : {false, true}) {
-    if (upright->isChecked() != on) upright->trigger();
-    EXPECT_EQ(AutoOrient(), on);
-    CvantacorDlg next(services, *workspace);
-    EXPECT_EQ(next.Action("autoOrient")->isChecked(), on);
+TEST_F(MainWindowTest, PictureReadingSettingsSwitchTheKitAndAreKept) {
+  const std::vector<std::pair<const char*, bool (*)()>> settings = {{"autoOrient", AutoOrient},
+                                                                    {"colourManagement", ColourManagement}};
+  for (const auto& [name, kitState] : settings) {
+    QAction* toggle = window->Action(name);
+    ASSERT_TRUE(toggle->isCheckable()) << name;
+    for (bool on : {false, true}) {
+      if (toggle->isChecked() != on) toggle->trigger();
+      EXPECT_EQ(kitState(), on) << name;
+      CvantacorDlg next(services, *workspace);
+      EXPECT_EQ(next.Action(name)->isChecked(), on) << name;
+    }
   }
 }
 

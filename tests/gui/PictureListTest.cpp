@@ -7,6 +7,7 @@
 #include <QTreeView>
 
 #include "GuiTestSupport.h"
+#include "PhoneFormats.h"
 
 namespace velmor::test {
 namespace {
@@ -21,8 +22,10 @@ TEST_F(PictureListTest, AddPicturesTakesTheChosenPicturesInOrder) {
 
   EXPECT_EQ(files.captions, std::vector<std::string>{"Add Pictures"});
   EXPECT_EQ(files.filters.front(),
-            "All Files (*);;jpg pictures (*.jpg);;tif pictures (*.tif);;png pictures (*.png);;gif pictures (*.gif);;"
-            "bmp pictures (*.bmp)");
+            "All Files (*);;All pictures (*.bmp *.gif *.jpeg *.jpg *.png *.ico *.tiff *.tif *.tga *.pcx *.wbmp *.wmf "
+            "*.emf *.jp2 *.j2k *.jpc *.j2c *.pgx *.pnm *.pgm *.ppm *.ras *.webp *.heic *.heif *.hif *.avif);;"
+            "jpg pictures (*.jpg);;"
+            "tif pictures (*.tif);;png pictures (*.png);;gif pictures (*.gif);;bmp pictures (*.bmp)");
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "b.png", "a.png"}));
   EXPECT_EQ(ShownNames(), Names());
   EXPECT_NE(window->Pictures().entries[0].pictureId, window->Pictures().entries[2].pictureId);
@@ -42,17 +45,19 @@ TEST_F(PictureListTest, AddPicturesTakesTheChosenPicturesInOrder) {
 TEST_F(PictureListTest, DroppedFilesAreAddedAtTheEnd) {
   AddPictures({MakePictures(1)});
   const std::vector<std::string> more = {WriteSolidPicture(dir, "drop.jpg", 40, 30, {10, 20, 30}),
+                                         dir.write("phone.heic", WriteHeif(RampPicture(40, 30))),
                                          dir.path()};  // a folder is skipped
   QMimeData data;
-  data.setUrls(
-      {QUrl::fromLocalFile(QString::fromStdString(more[0])), QUrl::fromLocalFile(QString::fromStdString(more[1]))});
+  QList<QUrl> urls;
+  for (const std::string& path : more) urls.append(QUrl::fromLocalFile(QString::fromStdString(path)));
+  data.setUrls(urls);
   const QPoint where(20, 120);
   QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window.get(), &enter);
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window.get(), &drop);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "drop.jpg"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "drop.jpg", "phone.heic"}));
   EXPECT_EQ(ShownNames(), Names());
 }
 

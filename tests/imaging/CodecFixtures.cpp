@@ -15,7 +15,8 @@
 
 namespace velmor::test {
 
-std::vector<uint8_t> WriteJpeg(int width, int height, JpegKind kind, const std::vector<uint8_t>& samples) {
+std::vector<uint8_t> WriteJpeg(int width, int height, JpegKind kind, const std::vector<uint8_t>& samples,
+                               const std::vector<uint8_t>& icc) {
   jpeg_compress_struct codec;
   jpeg_error_mgr errors;
   codec.err = jpeg_std_error(&errors);
@@ -36,6 +37,7 @@ std::vector<uint8_t> WriteJpeg(int width, int height, JpegKind kind, const std::
   }
   if (kind == JpegKind::ProgressiveRgb) jpeg_simple_progression(&codec);
   jpeg_start_compress(&codec, TRUE);
+  if (!icc.empty()) jpeg_write_icc_profile(&codec, icc.data(), static_cast<unsigned int>(icc.size()));
   std::vector<uint8_t> row(static_cast<size_t>(width) * codec.input_components);
   while (codec.next_scanline < codec.image_height) {
     std::memcpy(row.data(), &samples[codec.next_scanline * row.size()], row.size());
@@ -159,6 +161,7 @@ std::vector<uint8_t> WriteTiff(const TiffSpec& spec, const std::string& scratchF
   TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, spec.bitsPerSample);
   TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, spec.photometric);
   TIFFSetField(tiff, TIFFTAG_ORIENTATION, spec.orientation);
+  if (!spec.icc.empty()) TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(spec.icc.size()), spec.icc.data());
   TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
   TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
   const size_t rowBytes = spec.samples.size() / spec.height;
@@ -223,6 +226,21 @@ void PutPngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<
 }
 
 }  // namespace
+
+std::vector<uint8_t> PngWithProfile(const std::vector<uint8_t>& png, const std::vector<uint8_t>& icc) {
+  constexpr size_t kAfterHeader = 8 + 4 + 4 + 13 + 4;  // signature, IHDR length, type, data and CRC
+  std::vector<uint8_t> data = {'i', 'c', 'c', 0, 0};   // name, then compression method 0
+  std::vector<uint8_t> packed(compressBound(static_cast<uLong>(icc.size())));
+  uLongf packedSize = static_cast<uLongf>(packed.size());
+  compress2(packed.data(), &packedSize, icc.data(), static_cast<uLong>(icc.size()), 9);
+  data.insert(data.end(), packed.begin(), packed.begin() + packedSize);
+  std::vector<uint8_t> chunk;
+  PutPngChunk(chunk, "iCCP", data);
+  std::vector<uint8_t> out(png.begin(), png.begin() + kAfterHeader);
+  out.insert(out.end(), chunk.begin(), chunk.end());
+  out.insert(out.end(), png.begin() + kAfterHeader, png.end());
+  return out;
+}
 
 std::vector<uint8_t> PngHeaderOnly(uint32_t width, uint32_t height) { return PngWithImageData(width, height, {}); }
 

@@ -10,7 +10,9 @@ namespace velmor::test {
 enum class JpegKind { Grey, Cmyk, AdobeCmyk, ProgressiveRgb };
 // `samples` holds 1, 4 or 3 bytes per pixel to match the kind. AdobeCmyk stores the inks
 // inverted, as Adobe programs do, and writes their marker; Cmyk stores them plainly, unmarked.
-std::vector<uint8_t> WriteJpeg(int width, int height, JpegKind kind, const std::vector<uint8_t>& samples);
+// `icc`, when given, is embedded as the APP2 colour profile.
+std::vector<uint8_t> WriteJpeg(int width, int height, JpegKind kind, const std::vector<uint8_t>& samples,
+                               const std::vector<uint8_t>& icc = {});
 
 struct PngSpec {
   int width = 1, height = 1;
@@ -41,7 +43,8 @@ struct TiffSpec {
   int photometric = 2;  // PHOTOMETRIC_RGB
   int orientation = 1;  // ORIENTATION_TOPLEFT
   bool tiled = false;
-  std::vector<uint8_t> samples;  // rows as the file stores them (16-bit samples in host order)
+  std::vector<uint8_t> samples;   // rows as the file stores them (16-bit samples in host order)
+  std::vector<uint8_t> icc = {};  // an ICC profile tag, when not empty
 };
 std::vector<uint8_t> WriteTiff(const TiffSpec& spec, const std::string& scratchFile);
 
@@ -51,6 +54,8 @@ std::vector<uint8_t> TiffDirectoryOnly(uint32_t width, uint32_t height);
 std::vector<uint8_t> PngHeaderOnly(uint32_t width, uint32_t height);
 // The same header of an 8-bit RGB picture, then `rows` (filter bytes and samples, as many
 // rows as wanted) deflated into one IDAT chunk, then IEND.
+// `png` with an iCCP chunk holding `icc` right after its IHDR chunk.
+std::vector<uint8_t> PngWithProfile(const std::vector<uint8_t>& png, const std::vector<uint8_t>& icc);
 std::vector<uint8_t> PngWithImageData(uint32_t width, uint32_t height, const std::vector<uint8_t>& rows);
 
 }  // namespace velmor::test

@@ -7,6 +7,7 @@
 
 #include "CodecFixtures.h"
 #include "ExifJpeg.h"
+#include "PhoneFormats.h"
 #include "TempDir.h"
 #include "TestPictures.h"
 #include "imaging/CxImage.h"
@@ -108,6 +109,24 @@ TEST_F(Orientation, JpegAndTiffComeOutUprightForEachTag) {
     CxImage fromTiff;
     ASSERT_TRUE(fromTiff.Decode(tiff.data(), tiff.size(), kFormatTiff)) << name;
     ExpectCorners(fromTiff, e, "TIFF " + name);
+  }
+}
+
+test::RgbaPicture RgbaOf(const CxImage& image) { return {image.GetWidth(), image.GetHeight(), image.ToRgba(), false}; }
+
+// HEIF and AVIF turn and mirror their pictures by boxes of their own, which libheif applies;
+// the EXIF tag that phones write beside them says the same and must not turn the picture again.
+TEST_F(Orientation, HeifAndAvifAreTurnedByTheirOwnBoxesOnce) {
+  const test::RgbaPicture stored = RgbaOf(CornerPicture());
+  for (const bool avif : {false, true}) {
+    for (const Expected& e : kOrientations) {
+      const std::string name = std::string(avif ? "AVIF" : "HEIC") + " orientation " + std::to_string(e.orientation);
+      const std::vector<uint8_t> bytes = test::WriteHeif(
+          stored, (avif ? test::HeifExtras().Avif() : test::HeifExtras()).Turn(e.orientation).Exif(e.orientation));
+      CxImage image;
+      ASSERT_TRUE(image.Decode(bytes.data(), bytes.size(), avif ? kFormatAvif : kFormatHeif)) << name;
+      ExpectCorners(image, e, name);
+    }
   }
 }
 

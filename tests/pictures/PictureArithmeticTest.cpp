@@ -89,6 +89,9 @@ TEST(SaveTypeTest, TypeTextsGiveExtensionAndFormat) {
       {"Same as orginal", "JPG", "jpg", kFormatJpeg},
       {"Same as orginal", "tif", "tif", kFormatTiff},
       {"Same as orginal", "txt", "txt", kFormatUnknown},
+      {"Same as orginal", "HEIC", "jpg", kFormatJpeg},  // read only: written as JPEG
+      {"Same as orginal", "webp", "jpg", kFormatJpeg},
+      {"Same as orginal", "ico", "jpg", kFormatJpeg},
       {"JPG", "jpg", "", kFormatUnknown},
       {"Same as original", "jpg", "", kFormatUnknown},
   };

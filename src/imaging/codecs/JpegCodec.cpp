@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <jerror.h>
 #include <jpeglib.h>
 #include <csetjmp>
 
+#include "imaging/ColourManagement.h"
 #include "imaging/codecs/SizeBudget.h"
 
 namespace velmor {
@@ -79,15 +82,39 @@ bool ReadHeader(jpeg_decompress_struct& codec, ErrorHandler& handler, const uint
   return jpeg_read_header(&codec, TRUE) == JPEG_HEADER_OK;
 }
 
+// The ICC profile of the APP2 segments (saved while the header was read), pieced together.
+void TakeIccProfile(jpeg_decompress_struct& codec, std::vector<uint8_t>& profile) {
+  JOCTET* bytes = nullptr;
+  unsigned int length = 0;
+  if (!jpeg_read_icc_profile(&codec, &bytes, &length)) return;
+  profile.assign(bytes, bytes + length);
+  std::free(bytes);
+}
+
+// What the decoding keeps outside the function that may be jumped out of: the CMYK row buffer,
+// the embedded colour profile and the conversion of CMYK through it.
+struct JpegColour {
+  std::vector<uint8_t> cmykRows;
+  std::vector<uint8_t> profile;
+  std::unique_ptr<CmykToSrgb> cmykToSrgb;
+};
+
 bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progress_mgr& progress, const uint8_t* data,
-              size_t size, int scaleDenominator, CxImage& image, std::vector<uint8_t>& cmykRows) {
+              size_t size, int scaleDenominator, CxImage& image, JpegColour& colour) {
   if (setjmp(handler.jump)) return false;
   jpeg_create_decompress(&codec);
   codec.progress = &progress;
   jpeg_mem_src(&codec, data, static_cast<unsigned long>(size));
+  if (ColourManagement()) jpeg_save_markers(&codec, JPEG_APP0 + 2, 0xFFFF);
   if (jpeg_read_header(&codec, TRUE) != JPEG_HEADER_OK) return false;
   if (!CxImage::SizeAllowed(codec.image_width, codec.image_height) || !FileCanHoldBlocks(codec, size)) return false;
+  TakeIccProfile(codec, colour.profile);
+  if (colour.profile.size() > kMaxProfileBytes) return false;
   const bool cmyk = codec.jpeg_color_space == JCS_CMYK || codec.jpeg_color_space == JCS_YCCK;
+  if (cmyk && !colour.profile.empty()) {
+    colour.cmykToSrgb = std::make_unique<CmykToSrgb>(colour.profile, codec.saw_Adobe_marker);
+    if (!colour.cmykToSrgb->Usable()) colour.cmykToSrgb.reset();
+  }
   codec.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   codec.scale_num = 1;
   codec.scale_denom = static_cast<unsigned int>(scaleDenominator);
@@ -96,6 +123,7 @@ bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progres
   if (codec.output_components != (cmyk ? 4 : 3)) return false;
   if (!image.Create(codec.output_width, codec.output_height)) return false;
   const size_t width = codec.output_width;
+  std::vector<uint8_t>& cmykRows = colour.cmykRows;
   if (cmyk) cmykRows.resize(width * 4 * kRowsPerRead);
   while (codec.output_scanline < codec.output_height) {
     // Several rows per call: libjpeg then writes them in place instead of through a spare row.
@@ -108,10 +136,17 @@ bool ReadJpeg(jpeg_decompress_struct& codec, ErrorHandler& handler, jpeg_progres
     const size_t read = jpeg_read_scanlines(&codec, rows, static_cast<JDIMENSION>(count));
     if (read == 0 || handler.truncated) return false;
     for (size_t i = 0; cmyk && i < read; ++i) {
-      CmykRowToRgb(rows[i], width, codec.saw_Adobe_marker, image.Bits() + (first + i) * width * 3);
+      uint8_t* rgb = image.Bits() + (first + i) * width * 3;
+      if (colour.cmykToSrgb) {
+        colour.cmykToSrgb->Convert(rows[i], rgb, width);
+      } else {
+        CmykRowToRgb(rows[i], width, codec.saw_Adobe_marker, rgb);
+      }
     }
   }
   jpeg_finish_decompress(&codec);
+  // CMYK pictures are sRGB now; RGB and grey ones are turned by their profile after decoding.
+  if (!cmyk && !colour.profile.empty()) image.SetColourProfile(colour.profile.data(), colour.profile.size());
   return !handler.truncated;
 }
 
@@ -159,8 +194,8 @@ bool DecodeJpegScaled(const uint8_t* data, size_t size, CxImage& image, int scal
   InstallErrorHandler(reinterpret_cast<j_common_ptr>(&codec), handler);
   jpeg_progress_mgr progress{};
   progress.progress_monitor = LimitScans;
-  std::vector<uint8_t> cmykRows;
-  bool ok = ReadJpeg(codec, handler, progress, data, size, scaleDenominator, image, cmykRows);
+  JpegColour colour;
+  bool ok = ReadJpeg(codec, handler, progress, data, size, scaleDenominator, image, colour);
   jpeg_destroy_decompress(&codec);
   if (!ok) image.Destroy();
   return ok;

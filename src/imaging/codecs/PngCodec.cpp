@@ -147,6 +147,12 @@ bool ReadPng(png_structp png, png_infop info, CxImage& image, std::vector<uint8_
     }
   }
   png_read_end(png, nullptr);
+  png_charp name = nullptr;
+  int compression = 0;
+  png_bytep profile = nullptr;
+  png_uint_32 profileSize = 0;
+  if (png_get_iCCP(png, info, &name, &compression, &profile, &profileSize))
+    image.SetColourProfile(profile, profileSize);
   return true;
 }
 

@@ -269,6 +269,11 @@ bool DecodeTiff(const uint8_t* data, size_t size, CxImage& image) {
     if (CxImage::SizeAllowed(layout.width, layout.height) && FileCanHoldPicture(tiff, layout, size)) {
       ok = IsExactLayout(tiff, layout) ? ReadExact(tiff, layout, image) : ReadThroughRgba(tiff, layout, image);
     }
+    uint32_t profileSize = 0;
+    void* profile = nullptr;
+    if (ok && TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &profileSize, &profile)) {
+      image.SetColourProfile(static_cast<const uint8_t*>(profile), profileSize);
+    }
   }
   if (!ok) image.Destroy();
   return ok;

@@ -1,0 +1,107 @@
+// Reading HEIC, AVIF and WebP pictures: files made with libheif and libwebp, read back close
+// to what was written; damaged files and huge claims are refused.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "PhoneFormats.h"
+#include "imaging/CxImage.h"
+
+namespace velmor {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// The largest difference of any channel (alpha too, when `withAlpha`) between the picture
+// and what was written.
+int LargestDifference(const CxImage& image, const test::RgbaPicture& written, bool withAlpha) {
+  int largest = 0;
+  const std::vector<uint8_t> rgba = image.ToRgba();
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    if (i % 4 == 3 && !withAlpha) continue;
+    largest = std::max(largest, std::abs(rgba[i] - written.rgba[i]));
+  }
+  return largest;
+}
+
+struct PhoneCase {
+  const char* what;
+  int format;
+  bool alpha;
+  int tolerance;  // lossy coding changes the numbers a little
+  Bytes (*write)(const test::RgbaPicture&);
+};
+
+const PhoneCase kCases[] = {
+    {"HEIC", kFormatHeif, false, 24, [](const test::RgbaPicture& p) { return test::WriteHeif(p); }},
+    {"HEIC with alpha", kFormatHeif, true, 24, [](const test::RgbaPicture& p) { return test::WriteHeif(p); }},
+    {"AVIF", kFormatAvif, false, 24,
+     [](const test::RgbaPicture& p) { return test::WriteHeif(p, test::HeifExtras().Avif()); }},
+    {"AVIF with alpha", kFormatAvif, true, 24,
+     [](const test::RgbaPicture& p) { return test::WriteHeif(p, test::HeifExtras().Avif()); }},
+    {"lossless WebP", kFormatWebp, false, 0, [](const test::RgbaPicture& p) { return test::WriteWebp(p, true); }},
+    {"lossless WebP with alpha", kFormatWebp, true, 0,
+     [](const test::RgbaPicture& p) { return test::WriteWebp(p, true); }},
+    {"lossy WebP", kFormatWebp, false, 24, [](const test::RgbaPicture& p) { return test::WriteWebp(p, false); }},
+};
+
+TEST(PhoneFormats, PicturesReadBackAsWritten) {
+  for (const PhoneCase& c : kCases) {
+    const test::RgbaPicture written = test::RampPicture(64, 48, c.alpha);
+    const Bytes bytes = c.write(written);
+    CxImage image;
+    ASSERT_TRUE(image.Decode(bytes.data(), bytes.size(), c.format)) << c.what;
+    EXPECT_EQ(image.GetWidth(), 64) << c.what;
+    EXPECT_EQ(image.GetHeight(), 48) << c.what;
+    EXPECT_EQ(image.AlphaIsValid(), c.alpha) << c.what;
+    EXPECT_LE(LargestDifference(image, written, c.alpha), c.tolerance) << c.what;
+  }
+}
+
+TEST(PhoneFormats, AnimatedWebpGivesItsFirstFrame) {
+  test::RgbaPicture first = test::RampPicture(20, 10);
+  test::RgbaPicture second = first;
+  for (size_t i = 0; i < second.rgba.size(); i += 4) second.rgba[i + 2] = 255 - second.rgba[i + 2];
+  const Bytes bytes = test::WriteAnimatedWebp({first, second});
+  CxImage image;
+  ASSERT_TRUE(image.Decode(bytes.data(), bytes.size(), kFormatWebp));
+  EXPECT_EQ(LargestDifference(image, first, false), 0);
+}
+
+// Overwrites the width and height of the first "ispe" box (the picture's size as the file
+// declares it).
+Bytes ClaimingSize(Bytes heif, uint32_t side) {
+  const std::string text(heif.begin(), heif.end());
+  const size_t at = text.find("ispe");
+  EXPECT_NE(at, std::string::npos);
+  for (size_t field = 0; field < 2; ++field) {
+    for (int i = 0; i < 4; ++i) heif[at + 8 + field * 4 + i] = uint8_t(side >> (24 - 8 * i));
+  }
+  return heif;
+}
+
+TEST(PhoneFormats, DamagedFilesAndHugeClaimsAreRefused) {
+  const test::RgbaPicture picture = test::RampPicture(64, 48);
+  const Bytes heic = test::WriteHeif(picture);
+  const Bytes avif = test::WriteHeif(picture, test::HeifExtras().Avif());
+  const Bytes webp = test::WriteWebp(picture, false);
+  const std::vector<std::tuple<const char*, Bytes, int>> cases = {
+      {"truncated HEIC", Bytes(heic.begin(), heic.begin() + heic.size() * 3 / 4), kFormatHeif},
+      {"AVIF claiming 65535 x 65535", ClaimingSize(avif, 65535), kFormatAvif},
+      {"truncated WebP", Bytes(webp.begin(), webp.begin() + webp.size() / 2), kFormatWebp},
+      {"HEIC read as WebP", heic, kFormatWebp},
+      {"nothing", Bytes{}, kFormatHeif},
+      {"a few bytes", Bytes{0, 0, 0, 24, 'f', 't', 'y', 'p'}, kFormatAvif},
+  };
+  for (const auto& [what, bytes, format] : cases) {
+    CxImage image;
+    image.Create(2, 2);
+    EXPECT_FALSE(image.Decode(bytes.data(), bytes.size(), format)) << what;
+    EXPECT_FALSE(image.IsValid()) << what;
+  }
+}
+
+}  // namespace
+}  // namespace velmor
