@@ -1079,6 +1079,10 @@
         <source>pictures could not be made</source>
         <translation>Bilder konnten nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>Use Photos&apos; &amp;Colour Profiles</source>
+        <translation>&amp;Farbprofile der Fotos verwenden</translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>
@@ -1089,6 +1093,10 @@
     <message>
         <source>%1 pictures (*.%1)</source>
         <translation>%1-Bilder (*.%1)</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
     </message>
 </context>
 <context>
