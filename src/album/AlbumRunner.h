@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,7 +8,6 @@
 #include "album/AlbumOutcome.h"
 #include "album/AlbumSettings.h"
 #include "core/Messages.h"
-#include "imaging/CxImage.h"
 
 namespace velmor {
 
@@ -97,8 +95,6 @@ class AlbumRunner {
   AlbumRunner(Prompter& prompter, AlbumRunSettings settings, JobControl* job = nullptr);
   AlbumRunner(const AlbumRunner&) = delete;
   AlbumRunner& operator=(const AlbumRunner&) = delete;
-
-  const AlbumRunSettings& Settings() const { return runSettings; }
 
   // ---- Template machinery ----------------------------------------------------------------
   // Fills templateLines from the file, without line breaks or empty lines; an unreadable file
