@@ -13,21 +13,6 @@
     </message>
 </context>
 <context>
-    <name>Messages</name>
-    <message>
-        <source>The folder </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> cannot be written: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pictures or pages could not be read or written</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ProjectCommands</name>
     <message>
         <source>Open Project</source>
@@ -1335,6 +1320,18 @@
     </message>
     <message>
         <source>An album folder is a link to another place: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> cannot be written: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictures or pages could not be read or written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

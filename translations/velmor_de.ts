@@ -13,21 +13,6 @@
     </message>
 </context>
 <context>
-    <name>Messages</name>
-    <message>
-        <source>The folder </source>
-        <translation>Der Ordner </translation>
-    </message>
-    <message>
-        <source> cannot be written: </source>
-        <translation> kann nicht beschrieben werden: </translation>
-    </message>
-    <message>
-        <source>pictures or pages could not be read or written</source>
-        <translation>Bilder oder Seiten konnten nicht gelesen oder geschrieben werden</translation>
-    </message>
-</context>
-<context>
     <name>ProjectCommands</name>
     <message>
         <source>Open Project</source>
@@ -1336,6 +1321,18 @@
     <message>
         <source>An album folder is a link to another place: </source>
         <translation>Ein Albumordner ist ein Verweis auf einen anderen Ort: </translation>
+    </message>
+    <message>
+        <source>The folder </source>
+        <translation>Der Ordner </translation>
+    </message>
+    <message>
+        <source> cannot be written: </source>
+        <translation> kann nicht beschrieben werden: </translation>
+    </message>
+    <message>
+        <source>pictures or pages could not be read or written</source>
+        <translation>Bilder oder Seiten konnten nicht gelesen oder geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,15 @@
 #include "album/AlbumRunner.h"
 
-#include "album/PictureExport.h"
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
+#include "album/PictureExport.h"
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
@@ -20,14 +20,21 @@
 #include "tools/CTRenamer.h"
 
 namespace velmor {
+namespace {
+
+// Marked as constants: the translation tools lose the texts' context inside functions that
+// return a qualified type.
+constexpr const char* kFolderPart = Messages::tr("The folder ");
+constexpr const char* kCannotBeWrittenPart = Messages::tr(" cannot be written: ");
+constexpr const char* kFailureHeading = Messages::tr("pictures or pages could not be read or written");
+
+}  // namespace
 
 std::string UnwritableFolderMessage(const std::string& folder, const std::string& reason) {
-  return Messages::tr("The folder ") + folder + Messages::tr(" cannot be written: ") + reason;
+  return kFolderPart + folder + kCannotBeWrittenPart + reason;
 }
 
-std::string AlbumFailureReport(const AlbumOutcome& outcome) {
-  return FailureReport(outcome.failures, Messages::tr("pictures or pages could not be read or written"));
-}
+std::string AlbumFailureReport(const AlbumOutcome& outcome) { return FailureReport(outcome.failures, kFailureHeading); }
 
 std::string AlbumUnfinishedMessage(const AlbumOutcome& outcome) {
   const std::string pages = outcome.pagesWritten == 0 ? "no pages" : std::to_string(outcome.pagesWritten) + " pages";
@@ -141,7 +148,7 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 }  // namespace
 
 std::pair<std::string, std::string> AlbumRunner::UnwritableAlbumFolder(const std::string& destination, bool large,
-                                                                    bool nav) {
+                                                                       bool nav) {
   for (const std::string& folder : AlbumFolders(destination, large, nav)) {
     const std::string reason = WhyNotWritable(folder);
     if (!reason.empty()) return {folder, reason};

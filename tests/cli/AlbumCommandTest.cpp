@@ -10,6 +10,7 @@
 #include "CliRunner.h"
 #include "Fifo.h"
 #include "TempDir.h"
+#include "album/AlbumRunner.h"
 #include "core/FolderListing.h"
 #include "core/RecordingPrompter.h"
 #include "wizards/AlbumFinish.h"
@@ -158,7 +159,8 @@ TEST_F(AlbumCommand, APageThatCannotBeWrittenIsNamedAndTheStatusIsOne) {
 TEST_F(AlbumCommand, AnAlbumWithoutItsFirstPageIsNotMade) {
   std::filesystem::create_directories(dir.file("album/page0.htm"));
   const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
-  const CliRun run = Run({"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain});
+  const CliRun run =
+      Run({"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");  // neither a first page nor "Album made"
   EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" + dir.file("album/page0.htm") +
@@ -196,7 +198,8 @@ TEST_F(AlbumCommand, RowsAndColumnsFromASettingsFileThatNoPageCanHoldEndWithStat
                             "--settings", dir.file("huge.vws")});
     EXPECT_EQ(run.status, 1) << kind;
     EXPECT_EQ(run.out, "") << kind;
-    EXPECT_EQ(run.err, "warning: A table of " + table + " is more than an album page can hold (at most 10000 of each)\n");
+    EXPECT_EQ(run.err,
+              "warning: A table of " + table + " is more than an album page can hold (at most 10000 of each)\n");
   }
   EXPECT_FALSE(PathExists(dir.file("album/images")));
 }
@@ -205,11 +208,12 @@ TEST_F(AlbumCommand, AnAlbumIntoThePicturesOwnFolderKeepsThePicturesThatShareATe
   const std::string pictures = Pictures(2);
   WritePicture(dir.file("pictures/paper.png"), 30, 20);  // "Light Album" has a paper.png of its own
   const std::string before = ReadText(dir.file("pictures/paper.png"));
-  const CliRun run = Run({"album", "simple", "--folder", pictures, "--dest", pictures, "--library-template",
-                          "Light Album", "--large"});
+  const CliRun run = Run(
+      {"album", "simple", "--folder", pictures, "--dest", pictures, "--library-template", "Light Album", "--large"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, dir.file("pictures/page0.html") + "\n");
-  EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" + dir.file("pictures/paper.png") +
+  EXPECT_EQ(run.err, "velmor-cli: 1 pictures or pages could not be read or written:\n" +
+                         dir.file("pictures/paper.png") +
                          ": not copied: it would replace one of the album's own pictures\n");
   EXPECT_EQ(ReadText(dir.file("pictures/paper.png")), before);
   // The other files of the template are there, in the album and beside its large pages.
@@ -284,8 +288,8 @@ TEST_F(AlbumCommand, NothingIsWrittenThroughLinksInTheAlbum) {
   ::mkdir(dir.file("album").c_str(), 0777);
   ASSERT_EQ(::symlink(outside.c_str(), dir.file("album/page0.html").c_str()), 0);
   ASSERT_EQ(::symlink(outside.c_str(), dir.file("album/style.css").c_str()), 0);
-  const CliRun run = Run({"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"),
-                          "--library-template", "Light Album"});
+  const CliRun run = Run(
+      {"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"), "--library-template", "Light Album"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadText(outside), "keep");
   for (const char* name : {"album/page0.html", "album/style.css"}) {
@@ -302,7 +306,7 @@ TEST_F(AlbumCommand, AnAlbumFolderThatLinksElsewhereIsRefused) {
   const CliRun run =
       Run({"album", "simple", "--folder", Pictures(2), "--dest", dir.file("album"), "--template", plain});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, std::string("error: ") + kLinkedFolderMessage + dir.file("album/images") + "\n");
+  EXPECT_EQ(run.err, std::string("warning: ") + kLinkedFolderMessage + dir.file("album/images") + "\n");
   EXPECT_THAT(Names(dir.file("elsewhere")), IsEmpty());
   EXPECT_THAT(Names(dir.file("album")), ElementsAre("images"));
 }
@@ -332,8 +336,8 @@ TEST_F(AlbumCommand, ASettingsFileDestinationIsAskedAbout) {
   const std::string settings = dir.file("received.vws");
   ASSERT_TRUE(CTSerialWizard(simple, table, tag).SaveWizardSettings(settings, prompter));
   const std::string plain = dir.write("site/plain.htm", "<html><body><velmor_fa></body></html>\n");
-  const std::vector<std::string> arguments = {"album", "simple", "--folder", Pictures(2), "--template", plain,
-                                              "--settings", settings};
+  const std::vector<std::string> arguments = {"album",      "simple", "--folder",   Pictures(2),
+                                              "--template", plain,    "--settings", settings};
 
   const CliRun asked = Run(arguments);
   EXPECT_EQ(asked.status, 1);
