@@ -79,6 +79,18 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>no pages</source>
+        <translation>keine Seiten</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>The album in %1 is unfinished: %2 pictures written, %3</source>
+        <translation>Das Album in %1 ist unvollständig: %2 Bilder geschrieben, %3</translation>
+    </message>
 </context>
 <context>
     <name>velmor::CSplashWnd</name>
