@@ -18,6 +18,8 @@ rounds=${3:-0}
 stats=$fuzz/stats.tsv
 work=${TMPDIR:-/tmp}/velmor-fuzz-cycle
 max_len=65536
+# Leaks of the system libraries that are not ours to mend (lsan.supp says which).
+export LSAN_OPTIONS=suppressions=$fuzz/lsan.supp
 
 # Pictures that a tiny input may legitimately describe as large need more room (README.md).
 rss_limit() {

@@ -64,7 +64,12 @@ bool Bt709LikeCurve(heif_transfer_characteristics curve) {
 // none for sRGB's primaries or primaries not given, which need no conversion.
 std::vector<uint8_t> ProfileOfDescription(const heif_image_handle* handle) {
   heif_color_profile_nclx* nclx = nullptr;
-  if (!Ok(heif_image_handle_get_nclx_color_profile(handle, &nclx)) || nclx == nullptr) return {};
+  const heif_error read = heif_image_handle_get_nclx_color_profile(handle, &nclx);
+  // The library may hand over a description along with an error (unknown primaries): free it.
+  if (!Ok(read) || nclx == nullptr) {
+    if (nclx != nullptr) heif_nclx_color_profile_free(nclx);
+    return {};
+  }
   std::vector<uint8_t> profile;
   const heif_color_primaries primaries = nclx->color_primaries;
   const heif_transfer_characteristics curve = nclx->transfer_characteristics;
