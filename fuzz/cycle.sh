@@ -23,7 +23,12 @@ export LSAN_OPTIONS=suppressions=$fuzz/lsan.supp
 
 # Pictures that a tiny input may legitimately describe as large need more room (README.md).
 rss_limit() {
-  case $1 in jp2|jpc|wmf) echo 6144 ;; *) echo 2560 ;; esac
+  case $1 in jp2|jpc|wmf|webp) echo 6144 ;; *) echo 2560 ;; esac
+}
+# ...and more time: such a picture of 100 megapixels and more takes tens of seconds under the
+# sanitizers on a loaded machine, which is the size it claims, not a fault.
+unit_timeout() {
+  case $1 in jp2|jpc|wmf|webp) echo 150 ;; *) echo 25 ;; esac
 }
 
 targets() {
@@ -79,13 +84,13 @@ run_one() {
   before=$(find "$fuzz/findings" -type f -name "$t-*" | wc -l)
   # GNU time reports the CPU seconds of the fuzzer process; libFuzzer its executions.
   /usr/bin/time -f '%U %S' -o "$work/$t.time" nice -n 19 "$build/bin/fuzz_$t" \
-      -max_total_time="$seconds" -max_len=$max_len -timeout=25 -rss_limit_mb="$(rss_limit "$t")" \
-      -print_final_stats=1 -artifact_prefix="$fuzz/findings/$t-" "$new" "$corpus" > "$log" 2>&1 || true
+      -max_total_time="$seconds" -max_len=$max_len -timeout="$(unit_timeout "$t")" -report_slow_units="$(unit_timeout "$t")" \
+      -rss_limit_mb="$(rss_limit "$t")" -print_final_stats=1 -artifact_prefix="$fuzz/findings/$t-" "$new" "$corpus" > "$log" 2>&1 || true
   local cpu executions after
   cpu=$(awk '{ print $1 + $2 }' "$work/$t.time" | tail -n 1)
   executions=$(awk '/stat::number_of_executed_units:/ { print $2 }' "$log" | tail -n 1)
   after=$(find "$fuzz/findings" -type f -name "$t-*" | wc -l)
-  nice -n 19 "$build/bin/fuzz_$t" -merge=1 -max_len=$max_len -timeout=25 \
+  nice -n 19 "$build/bin/fuzz_$t" -merge=1 -max_len=$max_len -timeout="$(unit_timeout "$t")" \
       -rss_limit_mb="$(rss_limit "$t")" "$merged" "$corpus" "$new" >> "$log" 2>&1 || true
   # Keep the old corpus when the merge itself failed (an empty result means it did).
   if [ -n "$(ls -A "$merged")" ]; then
