@@ -112,7 +112,7 @@ bool AlbumRunner::SourceAccepted(const PictureSource& source) {
 }
 
 PictureRecipe ExportPassValues::Recipe() const {
-  return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality};
+  return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality, WrittenMetadata()};
 }
 
 bool AlbumRunner::ExportPass(const PictureSource& source, ExportPassValues& pass) {
@@ -156,8 +156,8 @@ void AlbumRunner::CopyButtonPicture(const std::string& path, const std::string& 
 }
 
 bool AlbumRunner::ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
-                                     LargeImageSettings& largeImages, const NavigationSettings& navigation,
-                                     const PictureList& pictures) {
+                                    LargeImageSettings& largeImages, const NavigationSettings& navigation,
+                                    const PictureList& pictures) {
   const std::string& destination = folders.destinationFolder;
   const PictureSource source{folders.sourceKind, folders.sourceFolder, &pictures, false};
   ExportPassValues thumbnailPass = RecordPass(thumbnails, JoinPath(destination, "images/thumbnails"));
