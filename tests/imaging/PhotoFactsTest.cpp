@@ -13,6 +13,7 @@
 #include "core/FileIo.h"
 #include "imaging/CxImage.h"
 #include "imaging/PictureFormats.h"
+#include "imaging/WrittenMetadata.h"
 
 namespace velmor {
 namespace {
@@ -111,6 +112,27 @@ TEST(PhotoFacts, DamagedMissingAndSpecialFilesGiveEmptyFacts) {
   const std::string fifo = dir.file("pipe.jpg");
   ASSERT_TRUE(test::MakeFifo(fifo));
   EXPECT_TRUE(test::FinishesWithoutBlocking(fifo, [&] { EXPECT_EQ(ReadPhotoFacts(fifo).artist, ""); }));
+}
+
+// The WebP writer hands its bytes to CarryMetadata as the others do: the picture must stay
+// readable, alpha included, with the credit in its EXIF chunk.
+TEST(WebpMetadata, CreditCarriedIntoWebpKeepsThePictureReadable) {
+  test::TempDir dir;
+  WritePhotos(dir, {{"photo.jpg", {"-Artist=Ann Example", "-GPSLatitude=52.5", "-GPSLatitudeRef=N"}, {}}});
+  for (const bool lossless : {true, false}) {
+    std::vector<uint8_t> webp = test::WriteWebp(test::RampPicture(8, 6, true), lossless);
+    CxImage before;
+    ASSERT_TRUE(before.Decode(webp.data(), webp.size(), kFormatWebp));
+    CarryMetadata(dir.file("photo.jpg"), MetadataChoice::Credit, kFormatWebp, webp);
+    const std::string written = dir.write(lossless ? "lossless.webp" : "lossy.webp", webp);
+    CxImage after;
+    ASSERT_TRUE(after.Load(written, kFormatWebp)) << lossless;
+    ASSERT_EQ(after.GetWidth(), before.GetWidth());
+    EXPECT_TRUE(std::equal(before.Bits(), before.Bits() + 8 * 6 * 3, after.Bits())) << lossless;
+    EXPECT_TRUE(std::equal(before.AlphaBits(), before.AlphaBits() + 8 * 6, after.AlphaBits())) << lossless;
+    EXPECT_EQ(ReadPhotoFacts(written).artist, "Ann Example") << lossless;
+    EXPECT_EQ(test::ExiftoolTags(written).count("GPS:GPSLatitude"), 0u) << lossless;
+  }
 }
 
 }  // namespace
