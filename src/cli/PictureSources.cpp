@@ -23,9 +23,9 @@ void AddPictureSourceOptions(ArgumentParser& parser) {
                    "the order of a folder's pictures: name, or date (taken: the photo's EXIF date, else a date\n"
                    "in the file name, else the file's time) (name)");
   parser.AddOption("metadata", "KEEP",
-                   "what the written pictures keep of the photos' metadata: credit (artist, copyright,\n"
-                   "caption and date taken), all (location included) or none; the orientation is always\n"
-                   "written upright and embedded thumbnails are left out (credit)");
+                   "what written JPEG, PNG and WebP pictures keep of the photos' metadata: credit (artist,\n"
+                   "copyright, caption and date taken), all (location included) or none; the orientation is\n"
+                   "always written upright and embedded thumbnails are left out (credit)");
 }
 
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files) {
