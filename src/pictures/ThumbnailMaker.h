@@ -64,12 +64,14 @@ bool SaveAs(CxImage& image, const std::string& name, const std::string& extensio
 
 // Writes one thumbnail per picture of `list` into `folder` as one PictureBatch: load,
 // ResizeToFit, the entry's adjustments, DrawBorder, a name from the options' pattern (its
-// counters restored afterwards), SaveAs keeping the WrittenMetadata choice. Refused with "Choose Destination Folder and
-// try again." when `folder` is empty or not a folder, with "Picture list is empty!", and when the pattern's check
-// refuses ("Wrong type of name declaration") or its question "One or more files may be overwriten!" is answered Cancel.
-// The batch reports to `job` and stops when it is cancelled; a picture that cannot be read or written is passed over
-// and reported there. Pictures named alike make one file, the last one's, and kRepeatedNamesMessage names such files
-// afterwards. Returns the number of files written, -1 when refused.
+// counters restored afterwards), SaveAs keeping the WrittenMetadata choice. Refused with
+// "Choose Destination Folder and try again." when `folder` is empty or not a folder, with
+// "Picture list is empty!", and when the pattern's check refuses ("Wrong type of name
+// declaration") or its question "One or more files may be overwriten!" is answered Cancel. The
+// batch reports to `job` and stops when it is cancelled; a picture that cannot be read or
+// written is passed over and reported there. Pictures named alike make one file, the last
+// one's, and kRepeatedNamesMessage names such files afterwards. Returns the number of files
+// written, -1 when refused.
 int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std::string& folder, Prompter& prompter,
                    JobControl& job);
 
