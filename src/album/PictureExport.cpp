@@ -160,8 +160,8 @@ void AlbumRunner::CopyButtonPicture(const std::string& path, const std::string& 
 }
 
 bool AlbumRunner::ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
-                                    LargeImageSettings& largeImages, const NavigationSettings& navigation,
-                                    const PictureList& pictures) {
+                                     LargeImageSettings& largeImages, const NavigationSettings& navigation,
+                                     const PictureList& pictures) {
   const std::string& destination = folders.destinationFolder;
   const PictureSource source{folders.sourceKind, folders.sourceFolder, &pictures, false};
   ExportPassValues thumbnailPass = RecordPass(thumbnails, JoinPath(destination, "images/thumbnails"));
