@@ -1080,6 +1080,30 @@
         <source>pictures could not be made</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sort by Date Ta&amp;ken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Credit, Caption and Date Taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All, Location Included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Metadata of Written Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>

@@ -1080,6 +1080,30 @@
         <source>Use Photos&apos; &amp;Colour Profiles</source>
         <translation>&amp;Farbprofile der Fotos verwenden</translation>
     </message>
+    <message>
+        <source>Sort by Date Ta&amp;ken</source>
+        <translation>Nach Aufnahme&amp;datum sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Name</source>
+        <translation>Nach &amp;Namen sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Credit, Caption and Date Taken</source>
+        <translation>&amp;Urheber, Beschreibung und Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>&amp;All, Location Included</source>
+        <translation>&amp;Alle, auch der Aufnahmeort</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;Metadata of Written Pictures</source>
+        <translation>&amp;Metadaten geschriebener Bilder</translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>

@@ -1,12 +1,14 @@
 #include "gui/CvantacorDlg.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
@@ -42,6 +44,8 @@
 #include "gui/SessionSettings.h"
 #include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
+#include "imaging/WrittenMetadata.h"
+#include "pictures/PictureOrder.h"
 #include "pictures/ThumbnailMaker.h"
 
 namespace velmor {
@@ -49,6 +53,12 @@ namespace {
 
 const char* const kAutoOrientKey = "pictures/autoOrient";
 const char* const kColourManagementKey = "pictures/colourManagement";
+const char* const kWrittenMetadataKey = "pictures/writtenMetadata";
+
+// The actions choosing what written pictures keep of the photos' metadata, by choice.
+const std::pair<const char*, MetadataChoice> kMetadataActions[] = {{"keepCredit", MetadataChoice::Credit},
+                                                                   {"keepAllMetadata", MetadataChoice::All},
+                                                                   {"keepNoMetadata", MetadataChoice::None}};
 
 // The files of `paths` that no prepared entry came from, in the order given.
 std::string PathsLeftOut(const std::vector<std::string>& paths, const std::vector<PictureEntry>& entries) {
@@ -121,6 +131,8 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("moveUp"),
           QStringLiteral("moveDown"),
           QStringLiteral("sendBack"),
+          QStringLiteral("sortByDate"),
+          QStringLiteral("sortByName"),
           QStringLiteral("deleteSelected"),
           QStringLiteral("deleteAll"),
           QStringLiteral("simpleWizard"),
@@ -133,6 +145,9 @@ std::vector<QString> CvantacorDlg::ActionNames() {
           QStringLiteral("findReplace"),
           QStringLiteral("autoOrient"),
           QStringLiteral("colourManagement"),
+          QStringLiteral("keepCredit"),
+          QStringLiteral("keepAllMetadata"),
+          QStringLiteral("keepNoMetadata"),
           QStringLiteral("addTemplate"),
           QStringLiteral("removeTemplate"),
           QStringLiteral("about"),
@@ -164,6 +179,8 @@ void CvantacorDlg::CreateActions() {
   add("moveDown", tr("Move &Down"), "move-down", {Qt::CTRL | Qt::Key_Down}, {}, on(&CvantacorDlg::MoveDown));
   add("sendBack", tr("Send &Back"), "send-bottom", {Qt::CTRL | Qt::ALT | Qt::Key_Down, Qt::CTRL | Qt::Key_End}, {},
       on(&CvantacorDlg::SendBack));
+  add("sortByDate", tr("Sort by Date Ta&ken"), nullptr, {}, {}, [this] { SortList(PictureOrder::DateTaken); });
+  add("sortByName", tr("Sort by &Name"), nullptr, {}, {}, [this] { SortList(PictureOrder::Name); });
   add("deleteSelected", tr("De&lete Selected Pictures"), "delete-selected", {Qt::Key_Delete},
       tr("Delete Selected Images"), on(&CvantacorDlg::DeleteSelected));
   add("deleteAll", tr("Delete &All"), "delete-all", {Qt::SHIFT | Qt::Key_Delete}, tr("Delete All Images"),
@@ -185,6 +202,9 @@ void CvantacorDlg::CreateActions() {
   add("autoOrient", tr("Turn Camera Photos &Upright"), nullptr, {}, {}, on(&CvantacorDlg::AutoOrientToggled));
   add("colourManagement", tr("Use Photos' &Colour Profiles"), nullptr, {}, {},
       on(&CvantacorDlg::ColourManagementToggled));
+  add("keepCredit", tr("&Credit, Caption and Date Taken"), nullptr, {}, {}, on(&CvantacorDlg::MetadataChosen));
+  add("keepAllMetadata", tr("&All, Location Included"), nullptr, {}, {}, on(&CvantacorDlg::MetadataChosen));
+  add("keepNoMetadata", tr("&None"), nullptr, {}, {}, on(&CvantacorDlg::MetadataChosen));
   add("addTemplate", tr("&Add Template"), "add-template", {}, tr("Add Template"), album(&AlbumCommands::AddTemplate));
   add("removeTemplate", tr("&Remove Template"), "remove-template", {}, tr("Remove Template"),
       album(&AlbumCommands::RemoveTemplate));
@@ -193,6 +213,20 @@ void CvantacorDlg::CreateActions() {
 
   SetAutoOrient(MakeKeptToggle(QStringLiteral("autoOrient"), kAutoOrientKey));
   SetColourManagement(MakeKeptToggle(QStringLiteral("colourManagement"), kColourManagementKey));
+  MakeMetadataChoices();
+}
+
+void CvantacorDlg::MakeMetadataChoices() {
+  auto* group = new QActionGroup(this);
+  const std::string kept = FromQt(QSettings().value(QLatin1String(kWrittenMetadataKey)).toString());
+  const MetadataChoice choice = MetadataChoiceOf(kept).value_or(MetadataChoice::Credit);
+  for (const auto& [name, value] : kMetadataActions) {
+    QAction* action = Action(QLatin1String(name));
+    action->setCheckable(true);
+    action->setChecked(value == choice);
+    group->addAction(action);
+  }
+  SetWrittenMetadata(choice);
 }
 
 bool CvantacorDlg::MakeKeptToggle(const QString& name, const char* key) {
@@ -208,11 +242,16 @@ void CvantacorDlg::CreateMenus() {
       bar, tr("&File"),
       {"addPictures", "openProject", "saveProject", "-", "openWizardSettings", "saveWizardSettings", "-", "exit"});
   commands_.AddMenu(bar, tr("&Picture List"),
-                    {"sendTop", "moveUp", "moveDown", "sendBack", "-", "deleteSelected", "deleteAll"});
+                    {"sendTop", "moveUp", "moveDown", "sendBack", "-", "sortByDate", "sortByName", "-",
+                     "deleteSelected", "deleteAll"});
   commands_.AddMenu(bar, tr("Thumbnail &Gallery"), {"simpleWizard", "tableWizard", "tagWizard"})
       ->setObjectName(QStringLiteral("galleryMenu"));
   commands_.AddMenu(bar, tr("&Thumbnails"), {"chooseFolder", "thumbnailOptions", "makeThumbnails"});
-  commands_.AddMenu(bar, tr("T&ools"), {"fileRenamer", "findReplace", "-", "autoOrient", "colourManagement"});
+  QMenu* tools =
+      commands_.AddMenu(bar, tr("T&ools"), {"fileRenamer", "findReplace", "-", "autoOrient", "colourManagement"});
+  QMenu* metadata = tools->addMenu(tr("&Metadata of Written Pictures"));
+  metadata->setObjectName(QStringLiteral("metadataMenu"));
+  for (const auto& [name, value] : kMetadataActions) metadata->addAction(Action(QLatin1String(name)));
   commands_.AddMenu(bar, tr("Template &Library"), {"addTemplate", "removeTemplate"});
   commands_.AddMenu(bar, tr("&Help"), {"about", "-", "help"});
   // F10 opens the first menu, as on other desktops' programs.
@@ -371,6 +410,20 @@ void CvantacorDlg::MoveSelected(MoveKind kind, bool fromButton) {
   ShowCurrentPicture();
 }
 
+void CvantacorDlg::SortList(PictureOrder order) {
+  bool changed = false;
+  {
+    BusyScope busy;
+    changed = SortPictureList(workspace_.pictures, order);
+  }
+  if (!changed) return;
+  model_->EntriesRearranged();
+  MarkChanged();
+  const int current = workspace_.pictures.currentIndex;
+  if (workspace_.pictures.IsValidIndex(current)) ShowSelection({current}, current);
+  ShowCurrentPicture();
+}
+
 // ---- Preview and adjustments ----
 
 void CvantacorDlg::ShowCurrentPicture() {
@@ -518,6 +571,14 @@ void CvantacorDlg::ColourManagementToggled() {
   QSettings().setValue(QLatin1String(kColourManagementKey), on);
   panePictures_.Clear();
   RefreshPreview();
+}
+
+void CvantacorDlg::MetadataChosen() {
+  for (const auto& [name, value] : kMetadataActions) {
+    if (!Action(QLatin1String(name))->isChecked()) continue;
+    SetWrittenMetadata(value);
+    QSettings().setValue(QLatin1String(kWrittenMetadataKey), QLatin1String(MetadataChoiceWord(value)));
+  }
 }
 
 void CvantacorDlg::About() {

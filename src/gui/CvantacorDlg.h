@@ -10,6 +10,7 @@
 #include "gui/ProjectCommands.h"
 #include "gui/Workspace.h"
 #include "pictures/PictureActions.h"
+#include "pictures/PictureOrder.h"
 #include "pictures/PicturePreview.h"
 
 class QCheckBox;
@@ -97,6 +98,8 @@ class CvantacorDlg : public QMainWindow {
   void MoveDown() { MoveSelected(MoveKind::MoveDown, false); }
   void SendBack() { MoveSelected(MoveKind::SendBack, false); }
   void MoveSelected(MoveKind kind, bool fromButton);
+  // Sort by Date Taken and Sort by Name: a change of the order like any move.
+  void SortList(PictureOrder order);
   void SelectionChanged();
   // The list, an adjustment or the order changed: closing asks to save from now on.
   void MarkChanged() { workspace_.listChanged = true; }
@@ -136,6 +139,9 @@ class CvantacorDlg : public QMainWindow {
   void AutoOrientToggled();
   // Embedded colour profiles turned into sRGB on loading (on by default), kept likewise.
   void ColourManagementToggled();
+  // What written pictures keep of the photos' metadata (credit by default), kept likewise.
+  void MakeMetadataChoices();
+  void MetadataChosen();
   // Makes the action `name` checkable, checked as the setting `key` says (on when never set).
   bool MakeKeptToggle(const QString& name, const char* key);
   void About();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "imaging/WrittenMetadata.h"
 #include "pictures/PictureOperations.h"
 #include "pictures/ResizeMode.h"
 
@@ -27,7 +28,7 @@ struct SourcePicture {
 std::vector<SourcePicture> SourcesOfList(const PictureList& list);
 
 // What a batch makes of every picture: the box and mode of ResizeToFit, the frame of
-// DrawBorder, and the type and quality of SaveAs.
+// DrawBorder, and the type, quality and kept metadata of SaveAs.
 struct PictureRecipe {
   int width = 100;
   int height = 100;
@@ -37,6 +38,7 @@ struct PictureRecipe {
   uint32_t borderColor = 0;  // 0x00BBGGRR
   std::string pictureType = "jpg";
   int jpegQuality = 100;
+  MetadataChoice metadata = MetadataChoice::Credit;
 };
 
 // How a batch names its files: after `pattern` (NameForIndex with each picture's index), or
@@ -49,9 +51,9 @@ struct BatchNaming {
 // One picture of a planned batch and the file it becomes.
 struct PlannedPicture {
   SourcePicture source;
-  std::string baseName;  // the file name without the type's extension
-  std::string target;    // the path of the file written; empty for an unknown type
-  std::string refusal;   // why the picture is passed over, decided when planned; empty to make it
+  std::string baseName;        // the file name without the type's extension
+  std::string target;          // the path of the file written; empty for an unknown type
+  std::string refusal;         // why the picture is passed over, decided when planned; empty to make it
   bool replacedLater = false;  // a later picture of the batch is written to the same file
 };
 

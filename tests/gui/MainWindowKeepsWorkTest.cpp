@@ -90,6 +90,29 @@ TEST_F(MainWindowKeepsWorkTest, ClosingAsksToSaveOnlyUnsavedChanges) {
   }
 }
 
+TEST_F(MainWindowKeepsWorkTest, SortingIsAChangeOfTheListOnlyWhenTheOrderChanges) {
+  const std::vector<std::string> pictures = MakePictures(2);
+  AddPictures({pictures[1], pictures[0]});
+  files.saveFile = {dir.file("sorted.vpf")};
+  Trigger("saveProject");
+  window->SelectRows({0});
+  Trigger("sortByName");
+  EXPECT_EQ(ShownNames(), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(window->SelectedRows(), std::vector<int>{1});  // b.png stays the current picture
+  prompter.messages.clear();
+  prompter.saveAnswers = {SaveAnswer::Cancel};
+  EXPECT_FALSE(window->close());
+  ASSERT_FALSE(prompter.messages.empty());
+  EXPECT_EQ(prompter.messages.back().text, kSaveQuestion);
+
+  files.saveFile = {dir.file("sorted.vpf")};
+  Trigger("saveProject");
+  Trigger("sortByName");
+  prompter.messages.clear();
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
 TEST_F(MainWindowKeepsWorkTest, TabGoesFromTheListThroughEveryButtonToShowPreview) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -21,6 +21,7 @@
 #include "gui/WebPreviewBrowser.h"
 #include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
+#include "imaging/WrittenMetadata.h"
 
 namespace velmor::test {
 namespace {
@@ -50,17 +51,19 @@ TEST_F(MainWindowTest, ShowsCaptionIconMenusAndKeys) {
             (std::vector<QString>{"Add P&ictures", "&Open Project", "&Save Project as ...", "-",
                                   "Open &Wizard Settings...", "Save Wizard Settings &as...", "-", "&Exit"}));
   // The two keys desktops take have alternatives, and the menu names both.
-  EXPECT_EQ(
-      MenuTexts(menus["&Picture List"]),
-      (std::vector<QString>{"Send &Top\tCtrl+Alt+Up, Ctrl+Home", "Move &Up", "Move &Down",
-                            "Send &Back\tCtrl+Alt+Down, Ctrl+End", "-", "De&lete Selected Pictures", "Delete &All"}));
+  EXPECT_EQ(MenuTexts(menus["&Picture List"]),
+            (std::vector<QString>{"Send &Top\tCtrl+Alt+Up, Ctrl+Home", "Move &Up", "Move &Down",
+                                  "Send &Back\tCtrl+Alt+Down, Ctrl+End", "-", "Sort by Date Ta&ken", "Sort by &Name",
+                                  "-", "De&lete Selected Pictures", "Delete &All"}));
   EXPECT_EQ(MenuTexts(menus["Thumbnail &Gallery"]),
             (std::vector<QString>{"&Simple Wizard", "&Table Based Wizard", "T&ag Based Wizard"}));
   EXPECT_EQ(MenuTexts(menus["&Thumbnails"]),
             (std::vector<QString>{"&Choose Destination Folder", "Thumbnails &Options", "&Make Thumbnails"}));
   EXPECT_EQ(MenuTexts(menus["T&ools"]),
             (std::vector<QString>{"File &Renamer", "&Find and Replace", "-", "Turn Camera Photos &Upright",
-                                  "Use Photos' &Colour Profiles"}));
+                                  "Use Photos' &Colour Profiles", "&Metadata of Written Pictures"}));
+  EXPECT_EQ(MenuTexts(window->findChild<QMenu*>(QStringLiteral("metadataMenu"))),
+            (std::vector<QString>{"&Credit, Caption and Date Taken", "&All, Location Included", "&None"}));
   EXPECT_EQ(MenuTexts(menus["Template &Library"]), (std::vector<QString>{"&Add Template", "&Remove Template"}));
   EXPECT_EQ(MenuTexts(menus["&Help"]), (std::vector<QString>{"&About", "-", "&Help"}));
   EXPECT_EQ(window->Action("sendTop")->shortcuts(),
@@ -178,6 +181,24 @@ TEST_F(MainWindowTest, PictureReadingSettingsSwitchTheKitAndAreKept) {
       CvantacorDlg next(services, *workspace);
       EXPECT_EQ(next.Action(name)->isChecked(), on) << name;
     }
+  }
+}
+
+TEST_F(MainWindowTest, MetadataOfWrittenPicturesIsOneChoiceAndKept) {
+  EXPECT_TRUE(window->Action("keepCredit")->isChecked());
+  for (const auto& [name, choice] :
+       {std::pair{"keepNoMetadata", MetadataChoice::None}, std::pair{"keepAllMetadata", MetadataChoice::All},
+        std::pair{"keepCredit", MetadataChoice::Credit}}) {
+    window->Action(name)->trigger();
+    EXPECT_EQ(WrittenMetadata(), choice) << name;
+    SetWrittenMetadata(MetadataChoice::Credit);
+    CvantacorDlg next(services, *workspace);
+    EXPECT_EQ(WrittenMetadata(), choice) << name;
+    int checked = 0;
+    for (const char* other : {"keepCredit", "keepAllMetadata", "keepNoMetadata"})
+      checked += next.Action(other)->isChecked();
+    EXPECT_EQ(checked, 1) << name;
+    EXPECT_TRUE(next.Action(name)->isChecked()) << name;
   }
 }
 
