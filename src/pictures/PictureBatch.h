@@ -44,14 +44,15 @@ struct PictureRecipe {
 struct BatchNaming {
   CTRenamer* pattern = nullptr;
   int firstNumber = 0;
+  std::string suffix;  // after the name, before the extension ("@2x" for high-density copies)
 };
 
 // One picture of a planned batch and the file it becomes.
 struct PlannedPicture {
   SourcePicture source;
-  std::string baseName;  // the file name without the type's extension
-  std::string target;    // the path of the file written; empty for an unknown type
-  std::string refusal;   // why the picture is passed over, decided when planned; empty to make it
+  std::string baseName;        // the file name without the type's extension
+  std::string target;          // the path of the file written; empty for an unknown type
+  std::string refusal;         // why the picture is passed over, decided when planned; empty to make it
   bool replacedLater = false;  // a later picture of the batch is written to the same file
 };
 
