@@ -49,6 +49,8 @@ TEST_F(TableFinish, ALibraryTemplateBringsItsFilesIntoTheAlbumAndItsLargePages) 
   UseTemplate(dir.write("data/Library/Sea/template.htm", "<html><body><velmor_fa></body></html>\n"));
   dir.write("data/Library/Sea/style.css", "body {}\n");
   dir.write("data/Library/Sea/tmpprv.htm", "a preview\n");
+  dir.write("data/Library/Sea/preview.png", "the library's own picture");
+  dir.write("data/Library/Sea/largepreview.htm", "<p><velmor_fa></p>\n");
   records.table.templateFromLibrary = 1;
   records.table.libraryTemplateName = "Sea";
   records.largeImages.useLargeImages = 1;
@@ -64,6 +66,28 @@ TEST_F(TableFinish, ALibraryTemplateBringsItsFilesIntoTheAlbumAndItsLargePages) 
   EXPECT_TRUE(PathExists(Album("largepages/style.css")));
   EXPECT_FALSE(PathExists(Album("template.htm")));
   EXPECT_FALSE(PathExists(library + "/tmpprv.htm"));
+  // The library's own preview picture stays behind; a large-page template the large pages
+  // were not made from is a file like any other.
+  EXPECT_FALSE(PathExists(Album("preview.png")));
+  EXPECT_FALSE(PathExists(Album("largepages/preview.png")));
+  EXPECT_TRUE(PathExists(Album("largepreview.htm")));
+}
+
+TEST_F(TableFinish, TheLargePageTemplateTheLargePagesWereMadeFromStaysInTheLibrary) {
+  UseTemplate(dir.write("data/Library/Sea/template.htm", "<html><body><velmor_fa></body></html>\n"));
+  records.largePage.templatePath = dir.write("data/Library/Sea/largepreview.htm", "<p><velmor_fa></p>\n");
+  dir.write("data/Library/Sea/style.css", "body {}\n");
+  records.table.templateFromLibrary = 1;
+  records.table.libraryTemplateName = "Sea";
+  records.largeImages.useLargeImages = 1;
+  records.largePage.sameAsThumbnailTemplate = 0;
+
+  const AlbumOutcome outcome = Finish();
+  EXPECT_TRUE(outcome.Clean()) << AlbumFailureReport(outcome);
+  EXPECT_EQ(test::ReadText(Album("largepages/p1_big_01.htm")).rfind("<p>\r\n<img", 0), 0u);
+  EXPECT_FALSE(PathExists(Album("largepreview.htm")));
+  EXPECT_FALSE(PathExists(Album("largepages/largepreview.htm")));
+  EXPECT_TRUE(PathExists(Album("largepages/style.css")));
 }
 
 TEST_F(TableFinish, APageThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
