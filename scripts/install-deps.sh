@@ -12,6 +12,8 @@ packages=(
   libwmf-dev fonts-urw-base35
   libexif-dev libcli11-dev
   libheif-dev libwebp-dev liblcms2-dev
+  libexiv2-dev  # photo metadata: captions, dates, credit
+  libimage-exiftool-perl  # the tests read written metadata back with exiftool
   help2man librsvg2-bin desktop-file-utils appstream
 )
 missing=()

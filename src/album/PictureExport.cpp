@@ -11,6 +11,7 @@
 #include "core/JobControl.h"
 #include "core/PathText.h"
 #include "pictures/PictureList.h"
+#include "pictures/PictureOrder.h"
 #include "pictures/ThumbnailMaker.h"
 #include "tools/CTRenamer.h"
 #include "tools/FileRenamer.h"
@@ -73,13 +74,16 @@ std::vector<SourcePicture> ListSourcePictures(const PictureSource& source) {
   if (!source.FromFolder()) {
     return source.list ? SourcesOfList(*source.list) : pictures;
   }
+  std::vector<std::string> paths;
   for (const FolderEntry& entry : ListFolder(source.folder)) {
     if ((source.simpleRun && entry.isFolder) || IsOwnTemporaryName(entry.name)) continue;
-    const ImageFormat format = FormatOfName(entry.name);
-    if (format == kFormatUnknown) continue;
+    if (FormatOfName(entry.name) != kFormatUnknown) paths.push_back(JoinPath(source.folder, entry.name));
+  }
+  SortPaths(paths, FolderOrder());
+  for (const std::string& path : paths) {
+    const std::string name = FileNameOf(path);
     const int index = static_cast<int>(pictures.size());
-    pictures.push_back({JoinPath(source.folder, entry.name), StripExtension(entry.name), ExtensionOf(entry.name),
-                        format, nullptr, index});
+    pictures.push_back({path, StripExtension(name), ExtensionOf(name), FormatOfName(name), nullptr, index});
   }
   return pictures;
 }
@@ -113,7 +117,7 @@ bool AlbumRunner::SourceAccepted(const PictureSource& source) {
 }
 
 PictureRecipe ExportPassValues::Recipe() const {
-  return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality};
+  return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality, WrittenMetadata()};
 }
 
 ExportPassValues ExportPassValues::HighDensityPass() const {

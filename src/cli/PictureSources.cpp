@@ -5,9 +5,11 @@
 #include "core/PathText.h"
 #include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
+#include "imaging/WrittenMetadata.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureList.h"
 #include "pictures/PictureOperations.h"
+#include "pictures/PictureOrder.h"
 
 namespace velmor::cli {
 
@@ -17,11 +19,23 @@ void AddPictureSourceOptions(ArgumentParser& parser) {
   parser.AddFlag("no-auto-orient", "keep camera photos as stored, not turned upright by their orientation tag");
   parser.AddFlag("no-colour-management",
                  "keep the colour numbers of pictures with a colour profile, not turned into sRGB");
+  parser.AddOption("sort", "ORDER",
+                   "the order of a folder's pictures: name, or date (taken: the photo's EXIF date, else a date\n"
+                   "in the file name, else the file's time) (name)");
+  parser.AddOption("metadata", "KEEP",
+                   "what the written pictures keep of the photos' metadata: credit (artist, copyright,\n"
+                   "caption and date taken), all (location included) or none; the orientation is always\n"
+                   "written upright and embedded thumbnails are left out (credit)");
 }
 
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files) {
   if (parser.Has("no-auto-orient")) SetAutoOrient(false);
   if (parser.Has("no-colour-management")) SetColourManagement(false);
+  const std::vector<std::string> orders = {"name", "date"};
+  const std::vector<std::string> keeps = {"credit", "all", "none"};
+  SetFolderOrder(parser.Choice("sort", orders, 0) == 1 ? PictureOrder::DateTaken : PictureOrder::Name);
+  SetWrittenMetadata(*MetadataChoiceOf(keeps[parser.Choice("metadata", keeps, 0)]));
+  if (parser.Has("sort") && !parser.Has("folder")) parser.Fail("--sort orders the pictures of --folder only");
   PictureSourceChoice source;
   const int given = parser.Has("project") + parser.Has("folder") + !files.empty();
   if (given > 1) {

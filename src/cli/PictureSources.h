@@ -20,11 +20,14 @@ struct PictureSourceChoice {
   std::vector<std::string> files;  // Kind::Files
 };
 
-// --project FILE, --folder DIR, --no-auto-orient and --no-colour-management.
+// --project FILE, --folder DIR, --sort ORDER, --no-auto-orient, --no-colour-management and
+// --metadata KEEP.
 void AddPictureSourceOptions(ArgumentParser& parser);
 // The source the options and `files` name; more than one is recorded as a problem.
-// --no-auto-orient switches the turning of camera photos off for the rest of the run, and
-// --no-colour-management the turning of pictures with a colour profile into sRGB.
+// --no-auto-orient switches the turning of camera photos off for the rest of the run,
+// --no-colour-management the turning of pictures with a colour profile into sRGB; --sort sets
+// the order of a folder's pictures (SetFolderOrder; for --folder only) and --metadata what
+// the written pictures keep of the photos' metadata (SetWrittenMetadata).
 PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<std::string>& files);
 
 // Fills `list` from a project file or from picture files: a project is opened with its

@@ -40,7 +40,6 @@ std::string Word(int32_t value, const std::vector<std::string>& words) {
   return std::to_string(value) + " (unknown)";
 }
 
-
 // Shows `arguments` as a sub-command "NAME show FILE"; returns the file, or an exit status.
 std::variant<std::string, int> ShowFileArgument(const std::string& command, const std::string& description,
                                                 const std::vector<std::string>& arguments) {

@@ -10,6 +10,7 @@
 #include "core/JobControl.h"
 #include "imaging/PictureFormats.h"
 #include "pictures/PictureList.h"
+#include "pictures/PictureOrder.h"
 #include "pictures/ThumbnailMaker.h"
 #include "pictures/ThumbnailOptions.h"
 
@@ -95,6 +96,7 @@ int RunThumbnailsCommand(const std::vector<std::string>& arguments) {
     source.kind = PictureSourceChoice::Kind::Files;
     FolderPictures pictures = PictureFilesOf(source.path);
     ReportPassedOver(pictures);
+    SortPaths(pictures.files, FolderOrder());
     source.files = std::move(pictures.files);
   }
   PictureList list;

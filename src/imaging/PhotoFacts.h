@@ -3,13 +3,18 @@
 
 namespace velmor {
 
-// What a photo's metadata says of it, as albums show it; each text empty when the photo does
-// not say.
+// What a photo's metadata tells about it, for album pages: each text trimmed and in UTF-8,
+// empty when the photo does not tell it.
 struct PhotoFacts {
-  std::string caption, dateTaken, camera, artist, copyright;
+  std::string caption;    // EXIF ImageDescription, else XMP dc:description, else IPTC Caption
+  std::string dateTaken;  // EXIF DateTimeOriginal as written: "YYYY:MM:DD HH:MM:SS"
+  std::string camera;     // EXIF Make and Model, the maker's name once
+  std::string artist;     // EXIF Artist
+  std::string copyright;  // EXIF Copyright
 };
 
-// The facts of the photo at `path`, from its EXIF data; all empty for a file without any.
+// The facts of the picture file at `path` (JPEG, TIFF, PNG, WebP, HEIF/AVIF). Reads only the
+// metadata, not the picture. A missing, unknown or damaged file gives empty facts.
 PhotoFacts ReadPhotoFacts(const std::string& path);
 
 }  // namespace velmor

@@ -101,7 +101,8 @@ std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
   }
   if (source.adjustments) ApplyAdjustments(image, *source.adjustments);
   DrawBorder(image, recipe_.border, recipe_.borderWidth, recipe_.borderColor);
-  if (!SaveAs(image, planned.baseName, source.extension, folder_, recipe_.pictureType, recipe_.jpegQuality)) {
+  if (!SaveAs(image, planned.baseName, source.extension, folder_, recipe_.pictureType, recipe_.jpegQuality, source.path,
+              recipe_.metadata)) {
     return kUnwritableFileReason + (planned.target.empty() ? planned.baseName : planned.target);
   }
   return {};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "imaging/WrittenMetadata.h"
 #include "pictures/PictureOperations.h"
 #include "pictures/ResizeMode.h"
 
@@ -27,7 +28,7 @@ struct SourcePicture {
 std::vector<SourcePicture> SourcesOfList(const PictureList& list);
 
 // What a batch makes of every picture: the box and mode of ResizeToFit, the frame of
-// DrawBorder, and the type and quality of SaveAs.
+// DrawBorder, and the type, quality and kept metadata of SaveAs.
 struct PictureRecipe {
   int width = 100;
   int height = 100;
@@ -37,6 +38,7 @@ struct PictureRecipe {
   uint32_t borderColor = 0;  // 0x00BBGGRR
   std::string pictureType = "jpg";
   int jpegQuality = 100;
+  MetadataChoice metadata = MetadataChoice::Credit;
 };
 
 // How a batch names its files: after `pattern` (NameForIndex with each picture's index), or

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
 #include "core/PathText.h"
@@ -105,13 +106,17 @@ std::string SaveAsName(const std::string& name, const std::string& extension, co
 }
 
 bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,
-            const std::string& typeText, int quality) {
+            const std::string& typeText, int quality, const std::string& sourcePath, MetadataChoice metadata) {
   const SaveType type = SaveTypeOf(typeText, extension);
   if (type.format == kFormatUnknown) return false;
   if (typeText == kTypeJpg) image.SetJpegQuality(quality);
   // GIF holds palette pictures only; a picture kept "Same as orginal" needs the reduction too.
   if (type.format == kFormatGif && !image.IsPalette()) image.DecreaseBpp(8, true);
-  return image.Save(JoinPath(folder, SaveAsName(name, extension, typeText)), type.format);
+  std::vector<uint8_t> bytes;
+  if (!image.Encode(bytes, type.format)) return false;
+  CarryMetadata(sourcePath, metadata, type.format, bytes);
+  std::string error;
+  return WriteFileAtomically(JoinPath(folder, SaveAsName(name, extension, typeText)), bytes, error);
 }
 
 int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std::string& folder, Prompter& prompter,
@@ -127,8 +132,9 @@ int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std
   // Names that may collide are asked about, names that cannot differ are refused, as "Go!" of
   // the renamer does.
   if (!SettleVerdict(ValidateForRename(options.namePattern), prompter)) return -1;
-  const PictureRecipe recipe{options.thumbWidth,  options.thumbHeight, options.resizeMode,  options.useBorder,
-                             options.borderWidth, options.borderColor, options.pictureType, options.jpegQuality};
+  const PictureRecipe recipe{options.thumbWidth,  options.thumbHeight, options.resizeMode,
+                             options.useBorder,   options.borderWidth, options.borderColor,
+                             options.pictureType, options.jpegQuality, WrittenMetadata()};
   const PictureBatch batch = PictureBatch::Plan(SourcesOfList(list), recipe, {&options.namePattern, 0}, folder);
   const int written = batch.Run(job);
   const std::vector<std::string> repeated = batch.RepeatedTargets();

@@ -4,6 +4,7 @@
 
 #include "core/Messages.h"
 #include "imaging/CxImage.h"
+#include "imaging/WrittenMetadata.h"
 #include "pictures/ResizeMode.h"
 
 namespace velmor {
@@ -17,8 +18,8 @@ inline constexpr const char* kChooseFolderMessage = Messages::tr("Choose Destina
 inline constexpr const char* kEmptyListMessage = Messages::tr("Picture list is empty!");
 // After a batch in which pictures were named alike: the files, each written once, for the
 // last picture of its name.
-inline constexpr const char* kRepeatedNamesMessage = Messages::tr(
-    "More than one picture was given the same name; each of these files holds the last of them:");
+inline constexpr const char* kRepeatedNamesMessage =
+    Messages::tr("More than one picture was given the same name; each of these files holds the last of them:");
 inline constexpr const char* kChooseFolderTitle = Messages::tr("Choose destination Folder");
 
 // The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: Stretch to
@@ -55,10 +56,11 @@ SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension
 std::string SaveAsName(const std::string& name, const std::string& extension, const std::string& typeText);
 
 // Writes `image` as folder/name.<extension of the type>, replacing a file of that name:
-// JPEG at `quality`, GIF reduced to 256 colours with error diffusion first. False when
+// JPEG at `quality`, GIF reduced to 256 colours with error diffusion first, with what
+// `metadata` keeps of the metadata of the photo at `sourcePath` (CarryMetadata). False when
 // nothing was written (an unknown type or a failed save).
 bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,
-            const std::string& typeText, int quality);
+            const std::string& typeText, int quality, const std::string& sourcePath, MetadataChoice metadata);
 
 // Writes one thumbnail per picture of `list` into `folder` as one PictureBatch: load,
 // ResizeToFit, the entry's adjustments, DrawBorder, a name from the options' pattern (its

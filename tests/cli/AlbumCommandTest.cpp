@@ -8,6 +8,7 @@
 
 #include "CliFixtures.h"
 #include "CliRunner.h"
+#include "Exiftool.h"
 #include "Fifo.h"
 #include "TempDir.h"
 #include "album/AlbumRunner.h"
@@ -58,6 +59,30 @@ TEST_F(AlbumCommand, SimpleAlbumFromALibraryTemplateHasEveryLinkResolved) {
   EXPECT_THAT(ReadText(dir.file("album/page1.html")), HasSubstr("<h1>Our Trip</h1>"));
   EXPECT_THAT(AlbumPages(dir.file("album")), SizeIs(2 + 5));
   EXPECT_THAT(UnresolvedLinks(dir.file("album")), IsEmpty());
+}
+
+TEST_F(AlbumCommand, SortedByDateTakenTheAlbumKeepsCreditAndDropsLocation) {
+  // Taken 2024 (EXIF), 2023 (in the name), 2022 (only the file's time): by name a, b, c.
+  WritePicture(dir.file("pictures/a.jpg"), 90, 60);
+  WritePicture(dir.file("pictures/b_20230105_120000.jpg"), 90, 60);
+  const std::string c = WritePicture(dir.file("pictures/c.jpg"), 90, 60);
+  ASSERT_TRUE(Exiftool({{"-DateTimeOriginal=2024:01:31 09:15:02", "-Artist=Ann Example", "-Copyright=(c) Ann",
+                         "-GPSLatitude=52.5", "-GPSLatitudeRef=N", dir.file("pictures/a.jpg")}}));
+  std::filesystem::last_write_time(c, std::filesystem::last_write_time(c) - std::chrono::hours(24 * 365 * 4));
+  const CliRun run = Run({"album", "simple", "--folder", dir.file("pictures"), "--dest", dir.file("album"),
+                          "--library-template", "Light Album", "--sort", "date", "--large"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(Names(dir.file("album/images/thumbnails")), ElementsAre("a3.jpg", "b_20230105_1200002.jpg", "c1.jpg"));
+  for (const char* written : {"album/images/thumbnails/a3.jpg", "album/images/largeimages/a3.jpg"}) {
+    const std::map<std::string, std::string> tags = ExiftoolTags(dir.file(written));
+    EXPECT_EQ(tags.count("IFD0:Artist"), 1u) << written;
+    EXPECT_EQ(tags.count("IFD0:Copyright"), 1u) << written;
+    EXPECT_EQ(tags.count("GPS:GPSLatitude"), 0u) << written;
+  }
+  const CliRun files =
+      Run({"album", "simple", dir.file("pictures/a.jpg"), "--dest", dir.file("other"), "--sort", "date"});
+  EXPECT_EQ(files.status, 2);
+  EXPECT_THAT(files.err, HasSubstr("--sort orders the pictures of --folder only"));
 }
 
 std::string WriteTableSettings(const std::string& path) {

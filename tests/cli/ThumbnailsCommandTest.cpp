@@ -6,6 +6,7 @@
 #include "CliFixtures.h"
 #include "CliRunner.h"
 #include "ExifJpeg.h"
+#include "Exiftool.h"
 #include "PhoneFormats.h"
 #include "TempDir.h"
 #include "core/FileIo.h"
@@ -121,6 +122,22 @@ TEST(ThumbnailsCommand, CameraPhotosAreTurnedUprightUnlessSwitchedOff) {
     EXPECT_EQ(thumbnail.GetWidth(), c.width);
     EXPECT_EQ(thumbnail.GetHeight(), c.height);
   }
+}
+
+TEST(ThumbnailsCommand, MetadataNoneWritesThePictureAlone) {
+  TempDir dir;
+  WritePicture(dir.file("pictures/a.jpg"), 80, 60);
+  ASSERT_TRUE(Exiftool({{"-Artist=Ann Example", "-ImageDescription=Sea", dir.file("pictures/a.jpg")}}));
+  for (const char* keep : {"credit", "none"}) {
+    const CliRun run =
+        RunCli({"thumbnails", "--dest", dir.file(keep), "--folder", dir.file("pictures"), "--metadata", keep});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::map<std::string, std::string> tags = ExiftoolTags(dir.file(std::string(keep) + "/a.jpg"));
+    EXPECT_EQ(tags.count("IFD0:Artist"), keep == std::string("credit") ? 1u : 0u) << keep;
+    EXPECT_EQ(tags.count("IFD0:ImageDescription"), keep == std::string("credit") ? 1u : 0u) << keep;
+  }
+  EXPECT_THAT(RunCli({"thumbnails", "--dest", dir.path(), "--folder", dir.file("pictures"), "--metadata", "gps"}).err,
+              HasSubstr("--metadata takes one of 'credit', 'all', 'none', not 'gps'"));
 }
 
 TEST(ThumbnailsCommand, Failures) {

@@ -169,7 +169,7 @@ TEST_F(SaveAsTest, WritesTheTypesExtensionInItsFormat) {
   };
   for (const auto& c : cases) {
     CxImage copy = image;
-    EXPECT_TRUE(SaveAs(copy, "IMG_1", c.ownExtension, dir.path(), c.type, 80)) << c.type;
+    EXPECT_TRUE(SaveAs(copy, "IMG_1", c.ownExtension, dir.path(), c.type, 80, "", MetadataChoice::None)) << c.type;
     CxImage written;
     EXPECT_TRUE(written.Load(dir.file(c.file), c.format)) << c.file;
     EXPECT_EQ(written.GetWidth(), 8) << c.file;
@@ -177,8 +177,8 @@ TEST_F(SaveAsTest, WritesTheTypesExtensionInItsFormat) {
 }
 
 TEST_F(SaveAsTest, UnknownTypesWriteNothing) {
-  EXPECT_FALSE(SaveAs(image, "x", "jpg", dir.path(), "jpeg", 80));
-  EXPECT_FALSE(SaveAs(image, "x", "txt", dir.path(), "Same as orginal", 80));
+  EXPECT_FALSE(SaveAs(image, "x", "jpg", dir.path(), "jpeg", 80, "", MetadataChoice::None));
+  EXPECT_FALSE(SaveAs(image, "x", "txt", dir.path(), "Same as orginal", 80, "", MetadataChoice::None));
   EXPECT_TRUE(ListFolder(dir.path()).empty());
 }
 
