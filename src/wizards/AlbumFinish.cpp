@@ -48,14 +48,13 @@ bool MakeDestination(const std::string& destination, Prompter& prompter) {
 
 // After a run with a library template the template's other files (style sheets, pictures)
 // go into the album, and into its large pages' folder when it has one; the preview page that
-// the wizard wrote beside the template is removed first. The library's own files stay behind:
-// the template's preview picture, and the large-page template `largeTemplate` when the large
-// pages were made from it. Copy failures are passed over.
+// the wizard wrote beside the template is removed first. The library's own files stay behind
+// with the template pages: its preview picture and its large-page template, a page of raw
+// tags. Copy failures are passed over.
 // A file of the template that would replace one of the album's own pictures (an album made
 // into the pictures' folder) is not copied and is added to the outcome's failures.
 void CopyLibraryFiles(const std::string& libraryFolder, const std::string& name, const std::string& destination,
-                      bool large, const std::string& largeTemplate, const PictureSource& source,
-                      AlbumOutcome& outcome) {
+                      bool large, const PictureSource& source, AlbumOutcome& outcome) {
   if (!IsSafeTemplateName(name)) return;
   const std::string folder = CTTempLibrary(libraryFolder).TemplateFolder(name);
   if (!IsFolder(folder)) return;
@@ -64,8 +63,9 @@ void CopyLibraryFiles(const std::string& libraryFolder, const std::string& name,
   std::set<std::string> libraryOwn;
   const std::vector<std::string> targets = {destination, JoinPath(destination, "largepages")};
   for (const std::string& target : targets) {
-    libraryOwn.insert(JoinPath(target, kTemplatePreviewFile));
-    if (large && FolderOf(largeTemplate) == folder) libraryOwn.insert(JoinPath(target, FileNameOf(largeTemplate)));
+    for (const char* own : {kTemplatePreviewFile, "largepreview.htm", "largepreview.html"}) {
+      libraryOwn.insert(JoinPath(target, own));
+    }
   }
   const auto leaveOut = [&](const std::string& target) {
     return libraryOwn.count(target) != 0 || IsOneOfTheSources(target, sources);
@@ -99,8 +99,8 @@ AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFi
   AlbumOutcome outcome = RunSimpleAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && !simple.libraryTemplateName.empty()) {
     CopyLibraryFiles(context.libraryFolder, simple.libraryTemplateName, simple.destinationFolder,
-                     simple.useLargePreview == 1, simple.largeTemplatePath,
-                     {simple.sourceKind, simple.sourceFolder, &context.pictures, true}, outcome);
+                     simple.useLargePreview == 1, {simple.sourceKind, simple.sourceFolder, &context.pictures, true},
+                     outcome);
   }
   return outcome;
 }
@@ -112,7 +112,7 @@ AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFini
     const std::string& largeTemplate =
         records.largePage.sameAsThumbnailTemplate == 1 ? records.table.templatePath : records.largePage.templatePath;
     CopyLibraryFiles(context.libraryFolder, records.table.libraryTemplateName, records.folders.destinationFolder,
-                     records.largeImages.useLargeImages == 1, largeTemplate,
+                     records.largeImages.useLargeImages == 1,
                      {records.folders.sourceKind, records.folders.sourceFolder, &context.pictures, false}, outcome);
   }
   return outcome;

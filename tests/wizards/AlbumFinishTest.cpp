@@ -66,11 +66,12 @@ TEST_F(TableFinish, ALibraryTemplateBringsItsFilesIntoTheAlbumAndItsLargePages) 
   EXPECT_TRUE(PathExists(Album("largepages/style.css")));
   EXPECT_FALSE(PathExists(Album("template.htm")));
   EXPECT_FALSE(PathExists(library + "/tmpprv.htm"));
-  // The library's own preview picture stays behind; a large-page template the large pages
-  // were not made from is a file like any other.
-  EXPECT_FALSE(PathExists(Album("preview.png")));
-  EXPECT_FALSE(PathExists(Album("largepages/preview.png")));
-  EXPECT_TRUE(PathExists(Album("largepreview.htm")));
+  // The library's own preview picture and large-page template stay behind, even when the
+  // large pages were made from the album template.
+  for (const char* own : {"preview.png", "largepreview.htm"}) {
+    EXPECT_FALSE(PathExists(Album(own))) << own;
+    EXPECT_FALSE(PathExists(Album(std::string("largepages/") + own))) << own;
+  }
 }
 
 TEST_F(TableFinish, TheLargePageTemplateTheLargePagesWereMadeFromStaysInTheLibrary) {
