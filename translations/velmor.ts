@@ -236,6 +236,10 @@
         <source>num of columns : </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>modern picture markup (sizes, alt text and lazy loading in the pages)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::CTFindReplace</name>
@@ -834,6 +838,10 @@
         <source>proportional</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>modern picture markup (sizes, alt text and lazy loading in the pages)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::CvantacorApp</name>
@@ -1417,6 +1425,10 @@
     </message>
     <message>
         <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also at twice the size for high-density screens (name@2x)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
