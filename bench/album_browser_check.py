@@ -79,7 +79,10 @@ class SlowPictures(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         if self.path.lower().endswith((".jpg", ".png", ".gif", ".webp")):
             time.sleep(PICTURE_DELAY)
-        super().do_GET()
+        try:
+            super().do_GET()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser left the page before the picture came
 
     def send_error(self, code, message=None, explain=None):
         if code == 404 and self.path != "/favicon.ico":  # the browser's own question
