@@ -248,6 +248,10 @@
         <source>num of columns : </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>modern picture markup (sizes, alt text and lazy loading in the pages)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::CTFindReplace</name>
@@ -844,6 +848,10 @@
     </message>
     <message>
         <source>proportional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modern picture markup (sizes, alt text and lazy loading in the pages)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1453,6 +1461,10 @@
     </message>
     <message>
         <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also at twice the size for high-density screens (name@2x)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -248,6 +248,10 @@
         <source>num of columns : </source>
         <translation>Anzahl Spalten: </translation>
     </message>
+    <message>
+        <source>modern picture markup (sizes, alt text and lazy loading in the pages)</source>
+        <translation>moderne Bildauszeichnung (Größen, Alternativtext und verzögertes Laden in den Seiten)</translation>
+    </message>
 </context>
 <context>
     <name>velmor::CTFindReplace</name>
@@ -845,6 +849,10 @@
     <message>
         <source>proportional</source>
         <translation>proportional</translation>
+    </message>
+    <message>
+        <source>modern picture markup (sizes, alt text and lazy loading in the pages)</source>
+        <translation>moderne Bildauszeichnung (Größen, Alternativtext und verzögertes Laden in den Seiten)</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1462,10 @@
     <message>
         <source>px</source>
         <translation>px</translation>
+    </message>
+    <message>
+        <source>also at twice the size for high-density screens (name@2x)</source>
+        <translation>auch in doppelter Größe für Bildschirme hoher Dichte (name@2x)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <set>
 
 #include "album/PictureExport.h"
 #include "core/FileIo.h"
@@ -142,6 +143,13 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   for (const FolderEntry& entry : ListFolder(folder)) {
     if (!IsOwnTemporaryName(entry.name)) names.push_back(entry.name);
   }
+  // A high-density copy is part of its picture, not a picture of the album.
+  const std::set<std::string> copies = [&] {
+    std::set<std::string> found;
+    for (const std::string& name : names) found.insert(HighDensityName(name));
+    return found;
+  }();
+  std::erase_if(names, [&](const std::string& name) { return copies.count(name) != 0; });
   return names;
 }
 
@@ -181,6 +189,7 @@ bool AlbumRunner::TableSizeUsable() {
 }
 
 void AlbumRunner::ListExported(const std::string& destination, bool large) {
+  albumFolder_ = destination;
   thumbnailNames = NamesIn(JoinPath(destination, "images/thumbnails"));
   largeImageNames = large ? NamesIn(JoinPath(destination, "images/largeimages")) : std::vector<std::string>();
 }

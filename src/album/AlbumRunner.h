@@ -1,17 +1,20 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "album/AlbumOutcome.h"
+#include "album/AlbumPictureFacts.h"
 #include "album/AlbumSettings.h"
 #include "core/Messages.h"
 
 namespace velmor {
 
 class JobControl;
+class PictureBatch;
 class PictureList;
 class Prompter;
 class CTRenamer;
@@ -20,6 +23,7 @@ struct FolderSettings;
 struct LargeImageSettings;
 struct NavigationSettings;
 struct PictureSource;
+struct SourcePicture;
 struct ThumbnailSettings;
 struct SimpleSettings;
 struct SimpleWizardRecords;
@@ -40,7 +44,8 @@ inline constexpr const char* kEmptyFolderMessage = Messages::tr("Selected folder
 inline constexpr const char* kEmptyPictureListMessage = Messages::tr("Picture List is empty");
 inline constexpr const char* kSimpleEmptyPictureListMessage = Messages::tr("Picture list is empty");
 inline constexpr const char* kPageNameReason = Messages::tr("the page name is not a single file name");
-inline constexpr const char* kNoSupportedFormatMessage = Messages::tr("Source folder doesn't contain any supported format");
+inline constexpr const char* kNoSupportedFormatMessage =
+    Messages::tr("Source folder doesn't contain any supported format");
 // The most rows, and the most columns, an album page can have: more would only be empty cells.
 inline constexpr int32_t kMostTableCells = 10000;
 // "A table of R rows and C columns is more than an album page can hold (at most 10000 of each)".
@@ -123,7 +128,8 @@ class AlbumRunner {
   // album's folders that are older than this runner: what a run that was killed left behind.
   void RemoveStaleTemporaries(const std::string& destination, bool large, bool nav) const;
   // thumbnailNames, and largeImageNames when `large` (else empty), from the album's picture
-  // folders, in listing order; the program's own temporary files are passed over.
+  // folders, in listing order; the program's own temporary files and the high-density copies
+  // ("name@2x.ext" beside "name.ext") are passed over.
   void ListExported(const std::string& destination, bool large);
   // Album pages needed for thumbnailNames at the run's columns x rows.
   int PageCount() const;
@@ -182,6 +188,24 @@ class AlbumRunner {
   // pictures of `source` is not made and is reported to the job.
   void CopyButtons(const std::vector<std::string>& paths, const std::string& destination, const PictureSource& source);
 
+  // ---- Picture tags and markup (PictureTags.cpp) -----------------------------------------
+  // The facts of the album picture file at `path`, read once per runner.
+  const AlbumPictureFacts& FactsOf(const std::string& path) const;
+  // Replaces the album page picture tags of `lines` (<picwidth1>, <piccaption1>, ...): number
+  // n is album picture firstPicture + n - 1 for n up to `perPage`, empty text beyond the
+  // album's pictures; in a preview every number is the sample picture.
+  void ReplacePagePictureTags(std::vector<std::string>& lines, int firstPicture, int perPage, bool preview) const;
+  // Replaces the large page tags of `lines` (<largewidth>, <largecaption>, ...) with those of
+  // large picture `index`.
+  void ReplaceLargePictureTags(std::vector<std::string>& lines, size_t index) const;
+  // What the modern picture markup adds to the <img> of the album picture at `path` (below
+  // the album folder) on a page that reaches the album folder by `fromPage`: width, height,
+  // alt, the high-density srcset when the copy is there, and lazy loading when asked; empty
+  // text while the markup is off.
+  std::string ModernAttributes(const std::string& path, const std::string& fromPage, bool lazy) const;
+  // Width, height and `alt` of a navigation button at `path` below the album folder, likewise.
+  std::string ButtonAttributes(const std::string& path, const std::string& alt) const;
+
   // ---- Preview pages ---------------------------------------------------------------------
   // outputLines = a table of sample pictures at the run settings' layout, with the
   // navigation table they ask for.
@@ -214,6 +238,13 @@ class AlbumRunner {
   std::string firstPage;                     // the path of album page 0 once written
   std::vector<std::string> largePageTemplates;
   RunTally tally;
+  // The photo each picture file of this run was made from, by the file's path: where the
+  // picture tags take caption, date and camera from.
+  struct ExportedFrom {
+    std::string path;
+    std::string title;
+  };
+  std::map<std::string, ExportedFrom> exportedFrom;
 
  private:
   // The job's count of items done and of failures at one moment of a run.
@@ -260,7 +291,8 @@ class AlbumRunner {
   // The table tag and the cell tag shared by album pages and the preview.
   std::string TableTag() const;
   std::string CellTag(int columns, int rows) const;
-  std::string PictureLine(size_t index, bool largePictures) const;
+  // The cell line of album picture `index`; `lazy` for a picture below the page's first row.
+  std::string PictureLine(size_t index, bool largePictures, bool lazy) const;
   void AddPageNavigation(int page, int pageCount);
   void AddLargeNavigation(size_t index, size_t count, const LargePageRun& run, std::vector<std::string>& lines) const;
   // The album page that holds picture `index`; empty when the album has no page.
@@ -270,6 +302,10 @@ class AlbumRunner {
   void ReplaceLinkTags(int pageIndex, int perPage);
   // Writes outputLines alone to `path`; false when the file cannot be written.
   bool WriteWholePage(const std::string& path);
+  // Notes the source of every file `batch` makes (exportedFrom).
+  void RememberSources(const PictureBatch& batch);
+  // The high-density copy of `pass`, when it asks for one, over `pictures`.
+  bool ExportHighDensity(const std::vector<SourcePicture>& pictures, const ExportPassValues& pass);
 
  public:
   // The run settings, fixed when the runner is made (public for the page machinery's tests).
@@ -279,6 +315,8 @@ class AlbumRunner {
   Prompter& prompter_;
   JobControl* job_ = nullptr;
   std::filesystem::file_time_type started_;  // when the runner was made
+  std::string albumFolder_;                  // the album ListExported read
+  mutable std::map<std::string, AlbumPictureFacts> factsRead_;
 };
 
 }  // namespace velmor

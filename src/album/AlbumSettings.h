@@ -60,6 +60,9 @@ struct AlbumRunSettings {
   std::string tableHeight;                  // likewise
   std::string linkTarget;                   // target window of the links to large pages
   AlbumKind albumKind = AlbumKind::Simple;  // which snapshot a capture fills
+  // The <img> lines of the pages carry width, height, alt, lazy loading and the high-density
+  // copy; off, they are as they always were.
+  bool modernMarkup = false;
 
   // The defaults above, with the button pictures of the program folder.
   static AlbumRunSettings Defaults();

@@ -20,7 +20,7 @@ std::string AlbumRunner::PageHolding(size_t index) const {
 }
 
 void AlbumRunner::AddLargeNavigation(size_t index, size_t count, const LargePageRun& run,
-                                      std::vector<std::string>& lines) const {
+                                     std::vector<std::string>& lines) const {
   const AlbumRunSettings& s = runSettings;
   count = std::min(count, largeImageNames.size());
   const bool hasPrevious = index > 0, hasNext = index + 1 < count;
@@ -31,18 +31,20 @@ void AlbumRunner::AddLargeNavigation(size_t index, size_t count, const LargePage
   };
   auto sideLink = [&](size_t target) { return "<a href='" + LargePageName(target) + "'>"; };
   auto upLink = "<a href='../" + upPage + "'>";
-  auto button = [](const std::string& path) {
-    return "<img src='../images/nav/" + TitleOf(path) + "." + ExtensionOf(FileNameOf(path)) +
-           "' border=0 vspace=0 hspace=0>";
+  auto button = [&](const std::string& path, const std::string& alt) {
+    const std::string copy = "images/nav/" + TitleOf(path) + "." + ExtensionOf(FileNameOf(path));
+    return "<img src='../" + copy + "' border=0 vspace=0 hspace=0" + ButtonAttributes(copy, alt) + ">";
   };
 
   lines.push_back("<br>");
   lines.push_back("<table align=center cellpadding=3 cellspacing=1 borderwidth=0>");
   lines.push_back("<tr>");
   if (run.navigationKind == NavigationKind::Picture) {
-    if (hasPrevious && !s.previousImagePath.empty()) addCell(sideLink(index - 1), button(s.previousImagePath));
-    if (!upPage.empty() && !s.upImagePath.empty()) addCell(upLink, button(s.upImagePath));
-    if (hasNext && !s.nextImagePath.empty()) addCell(sideLink(index + 1), button(s.nextImagePath));
+    if (hasPrevious && !s.previousImagePath.empty()) {
+      addCell(sideLink(index - 1), button(s.previousImagePath, s.previousText));
+    }
+    if (!upPage.empty() && !s.upImagePath.empty()) addCell(upLink, button(s.upImagePath, s.upText));
+    if (hasNext && !s.nextImagePath.empty()) addCell(sideLink(index + 1), button(s.nextImagePath, s.nextText));
   } else if (run.navigationKind == NavigationKind::Text) {
     if (hasPrevious) addCell(sideLink(index - 1), s.previousText);
     if (!upPage.empty()) addCell(upLink, s.upText);
@@ -57,9 +59,11 @@ void AlbumRunner::WriteLargePage(size_t index, size_t count, const LargePageRun&
   ReadTemplate(run.templatePath);
   SplitAtTag(kAlbumTag);
   if (TemplateHasTag(kAlbumTitleTag)) ReplaceAlbumTitle(runSettings.albumTitle);
+  for (auto* lines : {&headLines, &tailLines}) ReplaceLargePictureTags(*lines, index);
 
   outputLines.clear();
-  outputLines.push_back("<img src='../images/largeimages/" + largeImageNames[index] + "'></td>");
+  const std::string picture = "images/largeimages/" + largeImageNames[index];
+  outputLines.push_back("<img src='../" + picture + "'" + ModernAttributes(picture, "../", false) + "></td>");
   if (run.showNavigation) AddLargeNavigation(index, count, run, outputLines);
   const std::string path = JoinPath(run.destination, "largepages/" + LargePageName(index));
   ReportPage(path, WritePageFile(path));

@@ -35,6 +35,7 @@ ExportPassValues PassOfRecord(Record& record, const std::string& targetFolder) {
   pass.pictureType = record.pictureType;
   pass.jpegQuality = record.jpegQuality;
   pass.naming = &record.fileNaming;
+  pass.highDensity = record.highDensity != 0;
   return pass;
 }
 
@@ -119,15 +120,32 @@ PictureRecipe ExportPassValues::Recipe() const {
   return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality, WrittenMetadata()};
 }
 
+ExportPassValues ExportPassValues::HighDensityPass() const {
+  ExportPassValues copy = *this;
+  copy.width = width * 2;
+  copy.height = height * 2;
+  copy.borderWidth = borderWidth * 2;
+  copy.highDensity = false;
+  return copy;
+}
+
+void AlbumRunner::RememberSources(const PictureBatch& batch) {
+  for (const PlannedPicture& item : batch.Items()) {
+    if (!item.target.empty()) exportedFrom[item.target] = {item.source.path, item.source.title};
+  }
+}
+
 bool AlbumRunner::ExportPass(const PictureSource& source, ExportPassValues& pass) {
   if (!SourceAccepted(source)) return false;
   if (pass.naming && !SettleVerdict(ValidateForRename(*pass.naming), prompter_)) return false;
+  const std::vector<SourcePicture> pictures = ListSourcePictures(source);
   const PictureBatch batch =
-      PictureBatch::Plan(ListSourcePictures(source), pass.Recipe(), {pass.naming, pass.firstNumber}, pass.targetFolder);
+      PictureBatch::Plan(pictures, pass.Recipe(), {pass.naming, pass.firstNumber}, pass.targetFolder);
+  RememberSources(batch);
   JobControl unwatched;
   JobControl& job = job_ ? *job_ : unwatched;
   batch.Run(job);
-  return !job.Cancelled();
+  return !job.Cancelled() && ExportHighDensity(pictures, pass);
 }
 
 bool AlbumRunner::ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large) {
@@ -141,9 +159,24 @@ bool AlbumRunner::ExportPasses(const PictureSource& source, ExportPassValues& th
                                                 {thumbnails.naming, thumbnails.firstNumber}, thumbnails.targetFolder);
   const PictureBatch second =
       PictureBatch::Plan(pictures, large->Recipe(), {large->naming, large->firstNumber}, large->targetFolder);
+  RememberSources(first);
+  RememberSources(second);
   JobControl unwatched;
   JobControl& job = job_ ? *job_ : unwatched;
   PictureBatch::RunPaired(first, second, job);
+  return !job.Cancelled() && ExportHighDensity(pictures, thumbnails) && ExportHighDensity(pictures, *large);
+}
+
+// The one place where high-density copies are made: a batch of its own after the pass, named
+// as the pass names its files with "@2x" added.
+bool AlbumRunner::ExportHighDensity(const std::vector<SourcePicture>& pictures, const ExportPassValues& pass) {
+  if (!pass.highDensity) return true;
+  const ExportPassValues copies = pass.HighDensityPass();
+  const PictureBatch batch =
+      PictureBatch::Plan(pictures, copies.Recipe(), {copies.naming, copies.firstNumber, "@2x"}, copies.targetFolder);
+  JobControl unwatched;
+  JobControl& job = job_ ? *job_ : unwatched;
+  batch.Run(job);
   return !job.Cancelled();
 }
 

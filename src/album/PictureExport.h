@@ -54,8 +54,12 @@ struct ExportPassValues {
   // number firstNumber + index.
   CTRenamer* naming = nullptr;
   int firstNumber = 0;
+  // Also a copy at twice the size for high-density screens, "name@2x.ext" beside each file.
+  bool highDensity = false;
 
   PictureRecipe Recipe() const;
+  // The pass that makes those copies: the box and the border doubled, the names marked "@2x".
+  ExportPassValues HighDensityPass() const;
 };
 
 // The passes of the runs that take their values from the wizards' records.

@@ -21,6 +21,8 @@ bool AlbumRunner::WriteTablePreviewPage(const std::string& path) {
   if (runSettings.templatePath.empty()) return false;
   ReadTemplate(runSettings.templatePath);
   SplitAtTag(kAlbumTag);  // the album title is left as written
+  const int perPage = std::min(runSettings.rows, kMostPreviewCells) * std::min(runSettings.columns, kMostPreviewCells);
+  for (auto* lines : {&headLines, &tailLines}) ReplacePagePictureTags(*lines, 0, perPage, true);
   BuildPreviewTable();
   return WritePageFile(path);
 }

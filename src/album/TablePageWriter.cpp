@@ -59,8 +59,10 @@ std::string AlbumRunner::CellTag(int columns, int rows) const {
   return "<td " + size + "align=" + s.horizontalAlignWord + " valign=" + s.verticalAlignWord + " >";
 }
 
-std::string AlbumRunner::PictureLine(size_t index, bool largePictures) const {
-  const std::string image = "<img src='images/thumbnails/" + thumbnailNames[index] + "' border=0 vspace=0 hspace=0>";
+std::string AlbumRunner::PictureLine(size_t index, bool largePictures, bool lazy) const {
+  const std::string path = "images/thumbnails/" + thumbnailNames[index];
+  const std::string image =
+      "<img src='" + path + "' border=0 vspace=0 hspace=0" + ModernAttributes(path, "", lazy) + ">";
   // A thumbnail without a large picture of its own (files added to the album's folders by
   // hand) is shown without a link rather than linking to a page that is not made.
   if (!largePictures || index >= largeImageNames.size()) return image + "</td>";
@@ -83,7 +85,8 @@ void AlbumRunner::BuildTableLines(int page, int pageCount, bool largePictures) {
       for (int column = 0; column < columns; ++column) {
         outputLines.push_back(cellTag);
         if (index < pictureCount) {
-          outputLines.push_back(PictureLine(index++, largePictures));
+          // The first row is on the first screen; the rows below it load as they come into view.
+          outputLines.push_back(PictureLine(index++, largePictures, row > 0));
         } else {
           outputLines.push_back("</td>");
           runOut = true;
@@ -104,9 +107,9 @@ void AlbumRunner::AddPageNavigation(int page, int pageCount) {
     outputLines.push_back(kNavigationCellTag);
     outputLines.push_back("<a href='" + pageName(target) + "'>" + content + "</a></td>");
   };
-  auto button = [](const std::string& path) {
-    return "<img src='images/nav/" + TitleOf(path) + "." + ExtensionOf(FileNameOf(path)) +
-           "' border=0 vspace=0 hspace=0>";
+  auto button = [&](const std::string& path, const std::string& alt) {
+    const std::string copy = "images/nav/" + TitleOf(path) + "." + ExtensionOf(FileNameOf(path));
+    return "<img src='" + copy + "' border=0 vspace=0 hspace=0" + ButtonAttributes(copy, alt) + ">";
   };
   const bool hasPrevious = page > 0, hasNext = page < pageCount - 1;
 
@@ -116,8 +119,8 @@ void AlbumRunner::AddPageNavigation(int page, int pageCount) {
     if (hasPrevious) addCell(page - 1, s.previousText);
     if (hasNext) addCell(page + 1, s.nextText);
   } else {
-    if (hasPrevious && !s.previousImagePath.empty()) addCell(page - 1, button(s.previousImagePath));
-    if (hasNext && !s.nextImagePath.empty()) addCell(page + 1, button(s.nextImagePath));
+    if (hasPrevious && !s.previousImagePath.empty()) addCell(page - 1, button(s.previousImagePath, s.previousText));
+    if (hasNext && !s.nextImagePath.empty()) addCell(page + 1, button(s.nextImagePath, s.nextText));
   }
   outputLines.push_back("</tr>");
   outputLines.push_back("</table>");
@@ -129,6 +132,8 @@ void AlbumRunner::WriteAlbumPage(int page, int pageCount, const std::string& des
   ReadTemplate(runSettings.templatePath);
   SplitAtTag(kAlbumTag);
   if (TemplateHasTag(kAlbumTitleTag)) ReplaceAlbumTitle(runSettings.albumTitle);
+  const int perPage = PicturesPerPage();
+  for (auto* lines : {&headLines, &tailLines}) ReplacePagePictureTags(*lines, page * perPage, perPage, false);
   BuildTableLines(page, pageCount, largePictures);
   const std::string path = JoinPath(destination, pageNames[page]);
   const bool written = WritePageFile(path);

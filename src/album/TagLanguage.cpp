@@ -55,6 +55,7 @@ void AlbumRunner::SubstitutePageTags(int pageCount, int pageIndex, int perPage, 
   ReplaceInEachLine(outputLines, "<pagenum>", std::to_string(pageIndex + 1), false);
   ReplaceInEachLine(outputLines, "<totalpages>", std::to_string(pageCount), false);
   if (!preview && linkLargePages) ReplaceLinkTags(pageIndex, perPage);
+  ReplacePagePictureTags(outputLines, pageIndex * perPage, perPage, preview);
 }
 
 void AlbumRunner::ReplacePictureTags(int firstPicture, bool preview) {
@@ -114,6 +115,7 @@ void AlbumRunner::SubstituteLargeTags(int pictureIndex, int pictureCount) {
   ReplaceInEachLine(outputLines, "<large>", EntryOrEmpty(largeImageNames, pictureIndex), true);
   ReplaceInEachLine(outputLines, "<navprev>", linkedPage(FindLinkedNeighbour(pictureIndex, false)), true);
   ReplaceInEachLine(outputLines, "<navnext>", linkedPage(FindLinkedNeighbour(pictureIndex, true)), true);
+  if (pictureIndex >= 0) ReplaceLargePictureTags(outputLines, static_cast<size_t>(pictureIndex));
 }
 
 int AlbumRunner::FindLinkedNeighbour(int pictureIndex, bool forward) const {

@@ -39,7 +39,8 @@ struct TableSettings {
   std::string tableHeight;  // passes ValidateSizeText
   uint8_t templateFromLibrary = 0;
   std::string libraryTemplateName;
-  std::string albumTitle;  // typed in the library dialog; replaces "<album_title>"; not stored
+  std::string albumTitle;    // typed in the library dialog; replaces "<album_title>"; not stored
+  int32_t modernMarkup = 0;  // width, height, alt and lazy loading on the <img> lines of the pages
   CTRenamer hiddenNaming = HiddenNamingDefaults();  // shown nowhere; kept in the settings file
 
   // "n/a", "n/a", "counter" with 2 digits.
@@ -59,6 +60,7 @@ struct ThumbnailSettings {
   CTRenamer fileNaming = CTRenamer::ThumbnailDefaults();
   std::string fileNameSample = "OrginalName_small_01.ext";
   uint8_t tagMode = 0;
+  int32_t highDensity = 0;  // also a picture at twice the size, "name@2x.ext"
 };
 
 // Large pictures (step 4 of the Table Based and Tag Based wizards).
@@ -76,6 +78,7 @@ struct LargeImageSettings {
   std::string fileNameSample = "OrginalName_big_01.ext";
   uint8_t tagMode = 0;
   uint8_t hideLargeImageChoice = 0;
+  int32_t highDensity = 0;  // also a picture at twice the size, "name@2x.ext"
 };
 
 // Pages of the large pictures (step 5 of the Table Based wizard). The member values are the
@@ -139,7 +142,8 @@ struct SimpleSettings {
   int32_t useLargePreview = 0;
   std::string largeTemplatePath;  // written by the template library dialog
   std::string libraryTemplateName;
-  std::string albumTitle;  // typed in the library dialog; replaces "<album_title>"; not stored
+  std::string albumTitle;    // typed in the library dialog; replaces "<album_title>"; not stored
+  int32_t modernMarkup = 0;  // width, height, alt and lazy loading on the <img> lines of the pages
 };
 
 // The records of each wizard sheet, with the defaults that the sheet gives its pages once,

@@ -33,6 +33,9 @@ struct SettingInfo {
   ShowForm form = ShowForm::Plain;
   std::span<const char* const> words = {};  // the words of an enumeration, by value
   bool stored = true;                       // has a place in the wizard settings file
+  // Stored after the twelve records rather than in its own, so that files written before the
+  // setting existed still load whole (the setting then keeps its value).
+  bool afterRecords = false;
 };
 
 // A setting's write into the run settings: the record it belongs to goes in, so that a write
@@ -59,7 +62,7 @@ concept RecordOf = std::is_same_v<std::remove_const_t<Record>, Base>;
 // record in file order; `record` may be const, and the fields are then too.
 
 template <typename R, typename Visit>
-  requires RecordOf<R, SimpleSettings>
+requires RecordOf<R, SimpleSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<SimpleSettings>;
   namespace w = settings_words;
@@ -78,10 +81,12 @@ void ForEachSetting(R& r, Visit&& visit) {
   visit(r.libraryTemplateName, SettingInfo{"library template"}, W{});
   visit(r.albumTitle, SettingInfo{"album title", ShowForm::Quoted, {}, false},
         W{[](const SimpleSettings& s, AlbumRunSettings& run) { run.albumTitle = s.albumTitle; }});
+  visit(r.modernMarkup, SettingInfo{"modern picture markup", ShowForm::OnOff, {}, true, true},
+        W{[](const SimpleSettings& s, AlbumRunSettings& run) { run.modernMarkup = s.modernMarkup != 0; }});
 }
 
 template <typename R, typename Visit>
-  requires RecordOf<R, FolderSettings>
+requires RecordOf<R, FolderSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<FolderSettings>;
   namespace w = settings_words;
@@ -96,7 +101,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 }
 
 template <typename R, typename Visit>
-  requires RecordOf<R, TableSettings>
+requires RecordOf<R, TableSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<TableSettings>;
   namespace w = settings_words;
@@ -139,11 +144,13 @@ void ForEachSetting(R& r, Visit&& visit) {
   visit(r.libraryTemplateName, SettingInfo{"library template"}, W{});
   visit(r.albumTitle, SettingInfo{"album title", ShowForm::Quoted, {}, false},
         W{[](const TableSettings& t, AlbumRunSettings& run) { run.albumTitle = t.albumTitle; }});
+  visit(r.modernMarkup, SettingInfo{"modern picture markup", ShowForm::OnOff, {}, true, true},
+        W{[](const TableSettings& t, AlbumRunSettings& run) { run.modernMarkup = t.modernMarkup != 0; }});
 }
 
 // The thumbnails: their size is the preview's sample size too.
 template <typename R, typename Visit>
-  requires RecordOf<R, ThumbnailSettings>
+requires RecordOf<R, ThumbnailSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<ThumbnailSettings>;
   namespace w = settings_words;
@@ -160,11 +167,12 @@ void ForEachSetting(R& r, Visit&& visit) {
   visit(r.borderWidth, SettingInfo{"border width"}, W{});
   visit(r.borderColor, SettingInfo{"border color", ShowForm::Colour}, W{});
   visit(r.tagMode, SettingInfo{"tag mode", ShowForm::OnOff}, W{});
+  visit(r.highDensity, SettingInfo{"high-density copy", ShowForm::OnOff, {}, true, true}, W{});
 }
 
 // The large pictures: unlike the thumbnails, the picture type follows the resize mode.
 template <typename R, typename Visit>
-  requires RecordOf<R, LargeImageSettings>
+requires RecordOf<R, LargeImageSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<LargeImageSettings>;
   namespace w = settings_words;
@@ -180,10 +188,11 @@ void ForEachSetting(R& r, Visit&& visit) {
   visit(r.borderColor, SettingInfo{"border color", ShowForm::Colour}, W{});
   visit(r.tagMode, SettingInfo{"tag mode", ShowForm::OnOff}, W{});
   visit(r.useLargeImages, SettingInfo{"large images", ShowForm::OnOff, {}, false}, W{});
+  visit(r.highDensity, SettingInfo{"high-density copy", ShowForm::OnOff, {}, true, true}, W{});
 }
 
 template <typename R, typename Visit>
-  requires RecordOf<R, LargePageSettings>
+requires RecordOf<R, LargePageSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<LargePageSettings>;
   namespace w = settings_words;
@@ -201,7 +210,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 
 // The next picture's path comes before the previous picture's.
 template <typename R, typename Visit>
-  requires RecordOf<R, NavigationSettings>
+requires RecordOf<R, NavigationSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<NavigationSettings>;
   namespace w = settings_words;
@@ -223,7 +232,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 }
 
 template <typename R, typename Visit>
-  requires RecordOf<R, TagTemplateSettings>
+requires RecordOf<R, TagTemplateSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<TagTemplateSettings>;
   visit(r.reservedNumber, SettingInfo{"reserved number"}, W{});

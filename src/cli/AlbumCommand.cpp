@@ -39,6 +39,17 @@ const char* const kOverview =
     "The values without an option come from a wizard settings file (--settings FILE.vws) or are\n"
     "the wizard's defaults.\n"
     "\n"
+    "Picture tags, in every kind of template. On album pages, N is the picture's number on the page\n"
+    "(its thumbnail); on large pages, the page's large picture:\n"
+    "  <picwidthN> <picheightN>     <largewidth> <largeheight>   size in pixels\n"
+    "  <piccaptionN>                <largecaption>               caption from the photo's metadata\n"
+    "  <picdateN>                   <largedate>                  date taken\n"
+    "  <piccameraN>                 <largecamera>                camera\n"
+    "  <picaltN>                    <largealt>                   alt text: the caption, else the file's title\n"
+    "  <picsrcsetN>                 <largesrcset>                srcset with the picture at twice the size\n"
+    "                                                            (name@2x.ext, made with --high-density)\n"
+    "Texts are HTML-escaped; a tag of a picture the page does not have gives empty text.\n"
+    "\n"
     "Run 'velmor-cli album simple --help' (or table, tag) for the options.\n";
 
 // What the command line says about the album; values not given stay as the settings say.
@@ -54,6 +65,8 @@ struct AlbumArguments {
   std::optional<int32_t> columns;
   std::optional<bool> large;
   std::optional<NavigationKind> navigation;
+  bool modernMarkup = false;
+  bool highDensity = false;
   int jobs = 0;  // pictures made at once; 0 for one per hardware thread
 };
 
@@ -91,6 +104,12 @@ ArgumentParser MakeParser(const std::string& kind) {
   }
   parser.AddFlag("large", "make large pictures and their pages");
   parser.AddFlag("no-large", "make thumbnails only");
+  if (kind != "tag") {
+    parser.AddFlag("modern-markup", "width, height, alt text and lazy loading on the pictures of the pages");
+  }
+  if (kind != "simple") {
+    parser.AddFlag("high-density", "also thumbnails and large pictures at twice the size (name@2x.ext)");
+  }
   if (kind == "table") parser.AddOption("navigation", "KIND", "none, text or picture links between pages");
   if (kind == "tag") {
     parser.AddOption("navigation", "KIND",
@@ -132,6 +151,8 @@ AlbumArguments ReadArguments(ArgumentParser& parser, const std::string& kind) {
   if (parser.Has("columns")) arguments.columns = parser.Number("columns", 1, 1, 10000);
   if (parser.Has("large") && parser.Has("no-large")) parser.Fail("give either --large or --no-large");
   if (parser.Has("large") || parser.Has("no-large")) arguments.large = parser.Has("large");
+  arguments.modernMarkup = parser.Has("modern-markup");
+  arguments.highDensity = parser.Has("high-density");
   if (parser.Has("navigation")) {
     arguments.navigation = static_cast<NavigationKind>(parser.Choice("navigation", kNavigationWords, 0));
   }
@@ -240,6 +261,7 @@ int RunSimple(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.rows) simple.rows = *arguments.rows;
   if (arguments.columns) simple.columns = *arguments.columns;
   if (arguments.large) simple.useLargePreview = *arguments.large ? 1 : 0;
+  if (arguments.modernMarkup) simple.modernMarkup = 1;
   ApplyLowerBounds(simple);
 
   if (!arguments.libraryTemplate.empty()) {
@@ -266,6 +288,8 @@ int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.columns) records.table.columns = *arguments.columns;
   if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
   if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
+  if (arguments.modernMarkup) records.table.modernMarkup = 1;
+  if (arguments.highDensity) records.thumbnails.highDensity = records.largeImages.highDensity = 1;
   ApplyLowerBounds(records.table);
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
@@ -297,6 +321,7 @@ int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.destination) records.folders.destinationFolder = *arguments.destination;
   if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
   if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
+  if (arguments.highDensity) records.thumbnails.highDensity = records.largeImages.highDensity = 1;
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
   if (!arguments.templatePath.empty()) records.tagTemplate.templatePath = arguments.templatePath;

@@ -53,6 +53,7 @@ PictureBatch PictureBatch::Plan(std::vector<SourcePicture> sources, const Pictur
     PlannedPicture item;
     item.baseName = naming.pattern ? naming.pattern->NameForIndex(source.title, source.extension, source.index)
                                    : source.title + std::to_string(naming.firstNumber + source.index);
+    item.baseName += naming.suffix;
     const std::string fileName = SaveAsName(item.baseName, source.extension, recipe.pictureType);
     if (!fileName.empty()) item.target = JoinPath(folder, fileName);
     item.refusal = Refusal(fileName, item.target, sourceFiles);

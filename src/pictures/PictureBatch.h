@@ -46,6 +46,7 @@ struct PictureRecipe {
 struct BatchNaming {
   CTRenamer* pattern = nullptr;
   int firstNumber = 0;
+  std::string suffix;  // after the name, before the extension ("@2x" for high-density copies)
 };
 
 // One picture of a planned batch and the file it becomes.

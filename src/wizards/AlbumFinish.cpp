@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "album/AlbumRunner.h"
 #include "album/PictureExport.h"
@@ -47,7 +48,9 @@ bool MakeDestination(const std::string& destination, Prompter& prompter) {
 
 // After a run with a library template the template's other files (style sheets, pictures)
 // go into the album, and into its large pages' folder when it has one; the preview page that
-// the wizard wrote beside the template is removed first. Copy failures are passed over.
+// the wizard wrote beside the template is removed first. The library's own files stay behind
+// with the template pages: its preview picture and its large-page template, a page of raw
+// tags. Copy failures are passed over.
 // A file of the template that would replace one of the album's own pictures (an album made
 // into the pictures' folder) is not copied and is added to the outcome's failures.
 void CopyLibraryFiles(const std::string& libraryFolder, const std::string& name, const std::string& destination,
@@ -57,11 +60,22 @@ void CopyLibraryFiles(const std::string& libraryFolder, const std::string& name,
   if (!IsFolder(folder)) return;
   std::remove(JoinPath(folder, kPreviewPageName).c_str());
   const std::vector<SourcePicture> sources = ListSourcePictures(source);
-  const auto isSource = [&sources](const std::string& target) { return IsOneOfTheSources(target, sources); };
+  std::set<std::string> libraryOwn;
+  const std::vector<std::string> targets = {destination, JoinPath(destination, "largepages")};
+  for (const std::string& target : targets) {
+    for (const char* own : {kTemplatePreviewFile, "largepreview.htm", "largepreview.html"}) {
+      libraryOwn.insert(JoinPath(target, own));
+    }
+  }
+  const auto leaveOut = [&](const std::string& target) {
+    return libraryOwn.count(target) != 0 || IsOneOfTheSources(target, sources);
+  };
   std::vector<std::string> kept;
-  CopyTemplateFolder(folder, destination, true, isSource, &kept);
-  if (large) CopyTemplateFolder(folder, JoinPath(destination, "largepages"), true, isSource, &kept);
-  for (const std::string& path : kept) outcome.failures.push_back({path, kReplacesSourceReason});
+  CopyTemplateFolder(folder, destination, true, leaveOut, &kept);
+  if (large) CopyTemplateFolder(folder, targets[1], true, leaveOut, &kept);
+  for (const std::string& path : kept) {
+    if (libraryOwn.count(path) == 0) outcome.failures.push_back({path, kReplacesSourceReason});
+  }
 }
 
 // Picture navigation needs button pictures; the Tag Based wizard never shows its navigation
@@ -95,6 +109,8 @@ AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFini
   if (!MakeDestination(records.folders.destinationFolder, context.prompter)) return {};
   AlbumOutcome outcome = RunTableAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && records.table.templateFromLibrary == 1) {
+    const std::string& largeTemplate =
+        records.largePage.sameAsThumbnailTemplate == 1 ? records.table.templatePath : records.largePage.templatePath;
     CopyLibraryFiles(context.libraryFolder, records.table.libraryTemplateName, records.folders.destinationFolder,
                      records.largeImages.useLargeImages == 1,
                      {records.folders.sourceKind, records.folders.sourceFolder, &context.pictures, false}, outcome);

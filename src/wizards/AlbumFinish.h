@@ -23,8 +23,8 @@ struct AlbumFinishContext {
 // Each wizard's Finish, shared by the desktop wizards and the command line: the wizard's
 // checks with their messages, the destination folder made when missing, the run from the
 // wizard's records alone (RunTableAlbum and so on) reporting to `context.job`, and after a
-// made album with a library template the copy of the template's files (its template pages
-// and the preview page left out) into the album and, with large pictures, into its
+// made album with a library template the copy of the template's files (its template pages,
+// the preview page, its preview picture and its large-page template left out) into the album and, with large pictures, into its
 // "largepages". The Tag Based Finish with picture navigation gives the buttons without a
 // picture the program's own. The records are left as they were.
 AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFinishContext& context);

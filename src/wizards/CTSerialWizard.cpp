@@ -45,11 +45,12 @@ void IoField(Archive& archive, Field& field) {
   }
 }
 
-// The stored settings of a record, in the order of their declarations (WizardSettings.h).
+// The settings of a record stored in its own place, or with `afterRecords` those stored
+// after the twelve records, in the order of their declarations (WizardSettings.h).
 template <typename Record>
-void Io(Archive& archive, Record& record) {
-  ForEachSetting(record, [&archive](auto& field, const SettingInfo& info, auto) {
-    if (info.stored) IoField(archive, field);
+void Io(Archive& archive, Record& record, bool afterRecords = false) {
+  ForEachSetting(record, [&](auto& field, const SettingInfo& info, auto) {
+    if (info.stored && info.afterRecords == afterRecords) IoField(archive, field);
   });
 }
 
@@ -71,6 +72,14 @@ bool CTSerialWizard::Serialize(Archive& archive) {
   Io(archive, tag_.thumbnails);
   Io(archive, tag_.largeImages);
   Io(archive, tag_.navigation);
+  // A file written before the later settings existed ends here.
+  if (!archive.IsStoring() && archive.AtEnd()) return !archive.Failed();
+  Io(archive, simple_.simple, true);
+  Io(archive, table_.table, true);
+  Io(archive, table_.thumbnails, true);
+  Io(archive, table_.largeImages, true);
+  Io(archive, tag_.thumbnails, true);
+  Io(archive, tag_.largeImages, true);
   return !archive.Failed();
 }
 

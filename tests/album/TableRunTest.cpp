@@ -221,7 +221,8 @@ TEST_F(TableRun, AnUnwritableAlbumFolderIsToldBeforeAnyPicture) {
   std::filesystem::remove_all(dir.file("album"));
   dir.write("album/images", "in the way");
   EXPECT_FALSE(Run());
-  EXPECT_EQ(prompter.Texts(), (Lines{"The folder " + dir.file("album/images") + " cannot be written: Not a directory"}));
+  EXPECT_EQ(prompter.Texts(),
+            (Lines{"The folder " + dir.file("album/images") + " cannot be written: Not a directory"}));
   EXPECT_EQ(job.Progress().total, 0);
   EXPECT_FALSE(outcome.made);
 }
@@ -272,6 +273,75 @@ TEST_F(TableRun, PageNamesThatLeaveTheAlbumAreNotWrittenAndReported) {
   Run();
   EXPECT_FALSE(std::filesystem::exists(dir.file("escaped01.htm")));
   EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{"../escaped01.htm", kPageNameReason}}));
+}
+
+// The modern markup: sizes of the files, alt text from the caption (escaped) or the photo's
+// title, lazy loading below the first row, and the high-density copies beside the pictures.
+TEST_F(TableRun, ModernMarkupWithHighDensityCopies) {
+  ASSERT_TRUE(test::WritePhoto(dir.file("src/sea.jpg"), 80, 60, {"Sea & <sky>", "2024:06:01 10:00:00", "Kamera 5"}));
+  ASSERT_TRUE(pictures.AddFile(dir.file("src/sea.jpg")));
+  AddPictures(3);
+  records.table.modernMarkup = 1;
+  records.thumbnails.highDensity = 1;
+  records.largePage.largePageNavigation = 1;
+  UseNavigation(NavigationKind::Picture);
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Listed("images/thumbnails"),
+            (Lines{"p1_small_02.jpg", "p1_small_02@2x.jpg", "p2_small_03.jpg", "p2_small_03@2x.jpg", "p3_small_04.jpg",
+                   "p3_small_04@2x.jpg", "sea_small_01.jpg", "sea_small_01@2x.jpg"}));
+  EXPECT_EQ(test::SizeOfPicture(dir.file("album/images/thumbnails/p2_small_03.jpg")), (test::FileSize{66, 49}));
+  EXPECT_EQ(test::SizeOfPicture(dir.file("album/images/thumbnails/p2_small_03@2x.jpg")), (test::FileSize{133, 99}));
+  EXPECT_FALSE(PathExists(dir.file("album/images/largeimages/sea_big_01@2x.jpg")));
+  EXPECT_EQ(Pages(), (Lines{"album01.htm"}));  // the copies are not pictures of the album
+
+  const std::string page = Album("album01.htm");
+  EXPECT_NE(page.find("<img src='images/thumbnails/p1_small_02.jpg' border=0 vspace=0 hspace=0 width=66 height=49 "
+                      "alt=\"p1\" srcset=\"images/thumbnails/p1_small_02.jpg 1x, "
+                      "images/thumbnails/p1_small_02@2x.jpg 2x\"></a></td>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<img src='images/thumbnails/sea_small_01.jpg' border=0 vspace=0 hspace=0 width=66 height=49 "
+                      "alt=\"Sea &amp; &lt;sky&gt;\" srcset=\"images/thumbnails/sea_small_01.jpg 1x, "
+                      "images/thumbnails/sea_small_01@2x.jpg 2x\" loading=\"lazy\">"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("p2_small_03@2x.jpg 2x\" loading"), std::string::npos);  // the first row loads at once
+
+  const std::string large = Album("largepages/sea_big_01.htm");
+  EXPECT_NE(large.find("<img src='../images/largeimages/sea_big_01.jpg' width=560 height=420 "
+                       "alt=\"Sea &amp; &lt;sky&gt;\"></td>"),
+            std::string::npos)
+      << large;
+  EXPECT_NE(large.find("<img src='../images/nav/prev.gif' border=0 vspace=0 hspace=0 width="), std::string::npos);
+  EXPECT_NE(large.find(" alt=\"Previous\">"), std::string::npos);
+}
+
+// Picture tags in the album template and in the large-page template of a Table run.
+TEST_F(TableRun, PictureTagsOfTheTemplates) {
+  ASSERT_TRUE(
+      test::WritePhoto(dir.file("src/p1.jpg"), 80, 60, {"Dune \"at\" dusk", "2024:06:01 10:00:00", "Kamera 5"}));
+  ASSERT_TRUE(pictures.AddFile(dir.file("src/p1.jpg")));
+  records.table.rows = 1;
+  records.table.columns = 2;
+  records.table.templatePath =
+      dir.write("tpl/album.htm",
+                "<p><PicCaption1>|<picdate1>|<piccamera1>|<picalt1>|<picwidth1>x<picheight1></p>\n"
+                "<p>[<piccaption2>][<picsrcset1>][<picwidth3>]</p>\n<velmor_fa>");
+  records.largePage.sameAsThumbnailTemplate = 0;
+  records.largePage.templatePath = dir.write("tpl/large.htm",
+                                             "<velmor_fa>\n<p><largecaption>|<largedate>|<largecamera>|<largealt></p>\n"
+                                             "<p><largewidth>x<largeheight> <largesrcset> <large></p>");
+  ASSERT_TRUE(Run());
+  const std::string page = Album("album01.htm");
+  EXPECT_EQ(page.rfind("<p>Dune &quot;at&quot; dusk|2024:06:01 10:00:00|Kamera 5|Dune &quot;at&quot; dusk|66x49</p>\r\n"
+                       "<p>[][images/thumbnails/p1_small_01.jpg 1x][<picwidth3>]</p>\r\n",
+                       0),
+            0u)
+      << page;
+  EXPECT_NE(Album("largepages/p1_big_01.htm")
+                .find("<p>Dune &quot;at&quot; dusk|2024:06:01 10:00:00|Kamera 5|Dune &quot;at&quot; dusk</p>\r\n"
+                      "<p>560x420 ../images/largeimages/p1_big_01.jpg 1x <large></p>"),
+            std::string::npos);
 }
 
 }  // namespace

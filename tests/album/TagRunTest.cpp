@@ -240,5 +240,43 @@ TEST_F(TagRun, PreviewIsWrittenBesideTheTemplateAndShown) {
   EXPECT_EQ(browser.navigations, Lines{dir.file("tpl/tmpprv.htm")});
 }
 
+// The picture tags of a tag page go by the picture tags' numbers, those of a large page by
+// its picture; a number beyond the page's pictures stays as written, a picture the last page
+// lacks gives empty text; the srcset names the high-density copy only where there is one. In
+// the preview every number is the sample picture.
+TEST_F(TagRun, PictureTagsOfPagesAndLargePages) {
+  ASSERT_TRUE(test::WritePhoto(dir.file("src/p0.jpg"), 16, 12, {"Fox <3", "2023:01:02 03:04:05", "Kamera 5"}));
+  ASSERT_TRUE(pictures.AddFile(dir.file("src/p0.jpg")));
+  records.largeImages.useLargeImages = 1;
+  records.thumbnails.highDensity = 1;
+  UseTemplate(
+      "<a href='<link1:big.htm>'><img src='<pic1>' width=<picwidth1> height=<PICHEIGHT1> alt='<picalt1>' "
+      "srcset='<picsrcset1>'></a>\n"
+      "<img src='<pic2>' alt='<picalt2>'> <piccaption1>|<picdate1>|<piccamera1>|<piccaption3>\n");
+  dir.write("tpl/big.htm",
+            "<img src='../images/largeimages/<large>' width=<largewidth> height=<largeheight> "
+            "alt='<largealt>' srcset='<largesrcset>'>\n<p><largecaption> <largedate> <largecamera></p>");
+  ASSERT_TRUE(Run());
+  const test::FileSize thumbnail = test::SizeOfPicture(dir.file("album/images/thumbnails/p0_small_01.jpg"));
+  EXPECT_EQ(Album("template01.htm"),
+            "<a href='largepages/p0_big_01.htm'><img src='images/thumbnails/p0_small_01.jpg' width=" +
+                std::to_string(thumbnail.width) + " height=" + std::to_string(thumbnail.height) +
+                " alt='Fox &lt;3' srcset='images/thumbnails/p0_small_01.jpg 1x, "
+                "images/thumbnails/p0_small_01@2x.jpg 2x'></a>\r\n"
+                "<img src='' alt=''> Fox &lt;3|2023:01:02 03:04:05|Kamera 5|<piccaption3>\r\n");
+  EXPECT_EQ(Album("largepages/p0_big_01.htm"),
+            "<img src='../images/largeimages/p0_big_01.jpg' width=560 height=420 alt='Fox &lt;3' "
+            "srcset='../images/largeimages/p0_big_01.jpg 1x'>\r\n"
+            "<p>Fox &lt;3 2023:01:02 03:04:05 Kamera 5</p>\r\n");
+
+  engine.ShowPreview(TagRunSettings(records));
+  const std::string sample = ProgramFolder() + "img/prv.jpg";
+  const test::FileSize sampleSize = test::SizeOfPicture(sample);
+  EXPECT_NE(test::ReadText(dir.file("tpl/tmpprv.htm"))
+                .find("width=" + std::to_string(sampleSize.width) + " height=" + std::to_string(sampleSize.height) +
+                      " alt='prv' srcset='" + sample + " 1x'"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace velmor

@@ -34,8 +34,8 @@ TEST_F(LibraryCommand, ListInstallsTheBundledTemplatesOnFirstUse) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "3 templates in " + data + "/Library\n" +
                          "Dark Gallery\ttemplate.html, album title, large page\n"
-                         "Light Album\ttemplate.html, album title\n"
-                         "Minimal\ttemplate.html, album title\n");
+                         "Light Album\ttemplate.html, album title, large page\n"
+                         "Minimal\ttemplate.html, album title, large page\n");
   EXPECT_TRUE(PathExists(data + "/lbr.dat"));
 }
 

@@ -123,7 +123,7 @@ TEST_F(LibraryDialogsTest, ChoosingWritesTheOpenersRecords) {
     dialog.reject();
   });
 
-  // Without one the template page is the Simple wizard's large-page template too.
+  // The Simple wizard takes the template's large page too.
   EXPECT_TRUE(Choose("easy", [](CTLibrary& dialog) {
     EXPECT_EQ(SelectedNames(*dialog.findChild<QListWidget*>("templateList")), Texts{});
     EXPECT_EQ(dialog.findChild<QLineEdit*>("albumTitleEdit")->text(), QStringLiteral("Autumn"));
@@ -131,7 +131,7 @@ TEST_F(LibraryDialogsTest, ChoosingWritesTheOpenersRecords) {
     OkButton(dialog)->click();
   }));
   EXPECT_EQ(window->SimpleWizard().simple.templatePath, library + "Minimal/template.html");
-  EXPECT_EQ(window->SimpleWizard().simple.largeTemplatePath, library + "Minimal/template.html");
+  EXPECT_EQ(window->SimpleWizard().simple.largeTemplatePath, library + "Minimal/largepreview.html");
   EXPECT_EQ(window->Engine().runSettings.templatePath, library + "Minimal/template.html");
   EXPECT_TRUE(BrowserShows(*window, library + "Minimal/template.html"));
 

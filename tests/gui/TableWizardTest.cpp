@@ -259,6 +259,22 @@ TEST_F(TableWizardTest, ThumbnailChangesReachTheEngine) {
   EXPECT_EQ(Records().thumbnails.useBorder, 1);
 }
 
+TEST_F(TableWizardTest, MarkupAndHighDensityChoicesReachTheRecordsAndComeBack) {
+  Open();
+  Go<CWizFATumbOpt>(Step::TumbOpt).MarkupBox()->click();
+  EXPECT_EQ(Records().table.modernMarkup, 1);
+  Go<PicturePage>(Step::Preview).HighDensityBox()->click();
+  EXPECT_EQ(Records().thumbnails.highDensity, 1);
+  Go<PicturePage>(Step::Pictures).HighDensityBox()->click();
+  EXPECT_EQ(Records().largeImages.highDensity, 1);
+  Close();
+
+  Open();
+  EXPECT_TRUE(Go<CWizFATumbOpt>(Step::TumbOpt).MarkupBox()->isChecked());
+  EXPECT_TRUE(Go<PicturePage>(Step::Preview).HighDensityBox()->isChecked());
+  Close();
+}
+
 TEST_F(TableWizardTest, SameAsThumbnailTemplateSwapsThePaths) {
   Records().largePage.templatePath = "/site/large.htm";
   Records().table.templatePath = WriteTemplate("site/album.htm");

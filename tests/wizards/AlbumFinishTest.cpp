@@ -49,6 +49,8 @@ TEST_F(TableFinish, ALibraryTemplateBringsItsFilesIntoTheAlbumAndItsLargePages) 
   UseTemplate(dir.write("data/Library/Sea/template.htm", "<html><body><velmor_fa></body></html>\n"));
   dir.write("data/Library/Sea/style.css", "body {}\n");
   dir.write("data/Library/Sea/tmpprv.htm", "a preview\n");
+  dir.write("data/Library/Sea/preview.png", "the library's own picture");
+  dir.write("data/Library/Sea/largepreview.htm", "<p><velmor_fa></p>\n");
   records.table.templateFromLibrary = 1;
   records.table.libraryTemplateName = "Sea";
   records.largeImages.useLargeImages = 1;
@@ -64,6 +66,29 @@ TEST_F(TableFinish, ALibraryTemplateBringsItsFilesIntoTheAlbumAndItsLargePages) 
   EXPECT_TRUE(PathExists(Album("largepages/style.css")));
   EXPECT_FALSE(PathExists(Album("template.htm")));
   EXPECT_FALSE(PathExists(library + "/tmpprv.htm"));
+  // The library's own preview picture and large-page template stay behind, even when the
+  // large pages were made from the album template.
+  for (const char* own : {"preview.png", "largepreview.htm"}) {
+    EXPECT_FALSE(PathExists(Album(own))) << own;
+    EXPECT_FALSE(PathExists(Album(std::string("largepages/") + own))) << own;
+  }
+}
+
+TEST_F(TableFinish, TheLargePageTemplateTheLargePagesWereMadeFromStaysInTheLibrary) {
+  UseTemplate(dir.write("data/Library/Sea/template.htm", "<html><body><velmor_fa></body></html>\n"));
+  records.largePage.templatePath = dir.write("data/Library/Sea/largepreview.htm", "<p><velmor_fa></p>\n");
+  dir.write("data/Library/Sea/style.css", "body {}\n");
+  records.table.templateFromLibrary = 1;
+  records.table.libraryTemplateName = "Sea";
+  records.largeImages.useLargeImages = 1;
+  records.largePage.sameAsThumbnailTemplate = 0;
+
+  const AlbumOutcome outcome = Finish();
+  EXPECT_TRUE(outcome.Clean()) << AlbumFailureReport(outcome);
+  EXPECT_EQ(test::ReadText(Album("largepages/p1_big_01.htm")).rfind("<p>\r\n<img", 0), 0u);
+  EXPECT_FALSE(PathExists(Album("largepreview.htm")));
+  EXPECT_FALSE(PathExists(Album("largepages/largepreview.htm")));
+  EXPECT_TRUE(PathExists(Album("largepages/style.css")));
 }
 
 TEST_F(TableFinish, APageThatCannotBeWrittenIsReportedAndTheRunGoesOn) {

@@ -42,6 +42,7 @@ void Scramble(SimpleSettings& r, int k) {
   r.useLargePreview = 1;
   r.largeTemplatePath = "/simple/large.html";
   r.libraryTemplateName = "Simple Lib";
+  r.modernMarkup = 1;
 }
 
 void Scramble(FolderSettings& r, int k) {
@@ -69,6 +70,7 @@ void Scramble(TableSettings& r, int k) {
   r.tableHeight = "600";
   r.templateFromLibrary = 1;
   r.libraryTemplateName = "Table Lib";
+  r.modernMarkup = 1;
 }
 
 template <typename Pictures>
@@ -84,6 +86,7 @@ void ScramblePictures(Pictures& r, int k) {
   r.borderWidth = 3 + k;
   r.borderColor = 0x0000FF + static_cast<Colour>(k);
   r.tagMode = static_cast<uint8_t>(1 - r.tagMode);
+  r.highDensity = 1;
 }
 
 void Scramble(LargePageSettings& r, int) {
@@ -267,7 +270,7 @@ TEST(CTSerialWizard, LargePictureTypeFollowsTheResizeMode) {
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + at, bytes.begin() + at + fields.size()), fields);
 }
 
-TEST(CTSerialWizard, TagNavigationEndsTheFileWithTheNextPictureFirst) {
+TEST(CTSerialWizard, TagNavigationEndsTheRecordsWithTheNextPictureFirstThenTheLaterSettings) {
   test::TempDir dir;
   Wizards w;
   NavigationSettings& nav = w.tag.navigation;
@@ -279,10 +282,34 @@ TEST(CTSerialWizard, TagNavigationEndsTheFileWithTheNextPictureFirst) {
   nav.nextImagePath = "N";
   nav.upImagePath = "U";
   nav.tagMode = 1;
+  w.table.table.modernMarkup = 1;
+  w.tag.largeImages.highDensity = 1;
   const std::vector<uint8_t> bytes = Saved(w, dir);
-  const std::vector<uint8_t> tail = {2, 0, 0, 0, 1, 'p', 1, 'n', 1, 'N', 1, 'P', 1, 'u', 1, 'U', 1};
+  // After the twelve records: markup of the Simple and Table Based pages, then the high-density
+  // copies of the Table Based and Tag Based thumbnails and large pictures.
+  const std::vector<uint8_t> tail = {2, 0, 0, 0, 1, 'p', 1, 'n', 1, 'N', 1, 'P', 1, 'u', 1, 'U', 1, 0, 0, 0, 0,
+                                     1, 0, 0, 0, 0, 0,   0, 0,   0, 0,   0, 0,   0, 0,   0, 0,   1, 0, 0, 0};
   ASSERT_GT(bytes.size(), tail.size());
   EXPECT_EQ(std::vector<uint8_t>(bytes.end() - tail.size(), bytes.end()), tail);
+}
+
+TEST(CTSerialWizard, AFileWithoutTheLaterSettingsLoadsWholeAndKeepsThem) {
+  test::TempDir dir;
+  Wizards saved;
+  ScrambleAll(saved);
+  std::vector<uint8_t> bytes = Saved(saved, dir);
+  bytes.resize(bytes.size() - 6 * 4);  // as written before the later settings existed
+  dir.write("w.vws", bytes);
+
+  Wizards loaded;
+  loaded.table.table.modernMarkup = 1;
+  RecordingPrompter prompter;
+  EXPECT_EQ(loaded.serial.LoadWizardSettings(dir.file("w.vws"), prompter), CTSerialWizard::LoadResult::Loaded);
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(loaded.tag.navigation.upImagePath, saved.tag.navigation.upImagePath);
+  EXPECT_EQ(loaded.table.table.modernMarkup, 1);
+  EXPECT_EQ(loaded.simple.simple.modernMarkup, 0);
+  EXPECT_EQ(loaded.table.thumbnails.highDensity, 0);
 }
 
 TEST(CTSerialWizard, RoundTripRestoresStoredFieldsAndKeepsTheOthers) {
@@ -319,6 +346,13 @@ TEST(CTSerialWizard, RoundTripRestoresStoredFieldsAndKeepsTheOthers) {
   ExpectStoredPicturesSame(loaded.tag.thumbnails, saved.tag.thumbnails);
   ExpectStoredPicturesSame(loaded.tag.largeImages, saved.tag.largeImages);
   ExpectStoredSame(loaded.tag.navigation, saved.tag.navigation);
+  // The settings stored after the twelve records.
+  EXPECT_EQ(loaded.simple.simple.modernMarkup, 1);
+  EXPECT_EQ(loaded.table.table.modernMarkup, 1);
+  for (const int highDensity : {loaded.table.thumbnails.highDensity, loaded.table.largeImages.highDensity,
+                                loaded.tag.thumbnails.highDensity, loaded.tag.largeImages.highDensity}) {
+    EXPECT_EQ(highDensity, 1);
+  }
 
   EXPECT_EQ(loaded.table.folders.sourceFolder, "/kept/table/src");
   EXPECT_EQ(loaded.table.folders.destinationFolder, "/kept/table/dst");

@@ -62,6 +62,10 @@ CTEasyWizFa::CTEasyWizFa(SimpleSettings& simple, CPrzegladara& engine, GuiServic
   options->addWidget(MakeLargePreviewGroup());
   options->addWidget(MakeTableGroup(), 1);
   Body()->addLayout(options);
+  markup_ = new QCheckBox(tr("modern picture markup (sizes, alt text and lazy loading in the pages)"), this);
+  markup_->setObjectName(QStringLiteral("modernMarkup"));
+  connect(markup_, &QCheckBox::clicked, this, [this] { Pull(); });
+  Body()->addWidget(markup_);
   Body()->addStretch();
 
   // Every Simple album has this look, whatever another wizard left in the engine.
@@ -156,11 +160,13 @@ void CTEasyWizFa::Push() {
   rows_->setText(QString::number(simple_.rows));
   columns_->setText(QString::number(simple_.columns));
   swatch_->setPixmap(ColorSwatch(simple_.tableBorderColor));
+  markup_->setChecked(simple_.modernMarkup != 0);
 }
 
 void CTEasyWizFa::Pull() {
   simple_.sourceKind = static_cast<SourceKind>(sourceGroup_->checkedId());
   simple_.useLargePreview = largePreview_->isChecked() ? 1 : 0;
+  simple_.modernMarkup = markup_->isChecked() ? 1 : 0;
   TakeNumber(rows_, simple_.rows);
   TakeNumber(columns_, simple_.columns);
 }

@@ -51,6 +51,7 @@ class CTEasyWizFa : public WizardPage {
   QLineEdit* destination_;
   QLineEdit* template_;
   QCheckBox* largePreview_;
+  QCheckBox* markup_;
   QLineEdit* rows_;
   QLineEdit* columns_;
   QLabel* swatch_;

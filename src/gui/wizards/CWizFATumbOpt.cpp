@@ -52,6 +52,10 @@ CWizFATumbOpt::CWizFATumbOpt(TableSettings& table, CPrzegladara& engine, GuiServ
   middle->addWidget(MakeAlignGroup(), 1);
   Body()->addLayout(middle);
   Body()->addWidget(MakeSizeGroups());
+  markup_ = new QCheckBox(tr("modern picture markup (sizes, alt text and lazy loading in the pages)"), this);
+  markup_->setObjectName(QStringLiteral("modernMarkup"));
+  connect(markup_, &QCheckBox::clicked, this, [this] { Pull(); });
+  Body()->addWidget(markup_);
   Body()->addStretch();
   Push();
 }
@@ -178,6 +182,7 @@ void CWizFATumbOpt::Push() {
   proportional_->setChecked(table_.proportionalCells != 0);
   cellWidth_->setText(QString::number(table_.cellWidth));
   cellHeight_->setText(QString::number(table_.cellHeight));
+  markup_->setChecked(table_.modernMarkup != 0);
 }
 
 void CWizFATumbOpt::Pull() {
@@ -194,6 +199,7 @@ void CWizFATumbOpt::Pull() {
   table_.proportionalCells = proportional_->isChecked() ? 1 : 0;
   TakeNumber(cellWidth_, table_.cellWidth);
   TakeNumber(cellHeight_, table_.cellHeight);
+  table_.modernMarkup = markup_->isChecked() ? 1 : 0;
 }
 
 void CWizFATumbOpt::Activated() {

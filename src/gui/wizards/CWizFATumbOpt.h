@@ -44,6 +44,7 @@ class CWizFATumbOpt : public WizardPage {
   QLineEdit* TableWidthEdit() const { return tableWidth_; }
   QLineEdit* TableHeightEdit() const { return tableHeight_; }
   QCheckBox* ProportionalBox() const { return proportional_; }
+  QCheckBox* MarkupBox() const { return markup_; }
   QLineEdit* CellWidthEdit() const { return cellWidth_; }
   QLineEdit* CellHeightEdit() const { return cellHeight_; }
 
@@ -83,6 +84,7 @@ class CWizFATumbOpt : public WizardPage {
   QLineEdit* tableWidth_;
   QLineEdit* tableHeight_;
   QCheckBox* proportional_;
+  QCheckBox* markup_;
   QLineEdit* cellWidth_;
   QLineEdit* cellHeight_;
 };

@@ -54,6 +54,10 @@ QWidget* PicturePage::MakeSizeGroup() {
     grid->addWidget(mode, id / 2, 2 + id % 2);
   }
   connect(resizeGroup_, &QButtonGroup::idClicked, this, [this] { ResizeModeClicked(); });
+  highDensity_ = new QCheckBox(tr("also at twice the size for high-density screens (name@2x)"), group);
+  highDensity_->setObjectName(QStringLiteral("highDensity"));
+  connect(highDensity_, &QCheckBox::clicked, this, [this] { Pull(); });
+  grid->addWidget(highDensity_, 2, 0, 1, 4);
   grid->setColumnStretch(3, 1);
   return group;
 }

@@ -28,6 +28,7 @@ class PicturePage : public WizardPage {
   QLineEdit* WidthEdit() const { return width_; }
   QLineEdit* HeightEdit() const { return height_; }
   QButtonGroup* ResizeGroup() const { return resizeGroup_; }
+  QCheckBox* HighDensityBox() const { return highDensity_; }
   QSlider* QualitySlider() const { return quality_; }
   QLabel* SampleLabel() const { return sample_; }
   QCheckBox* BorderBox() const { return border_; }
@@ -58,6 +59,7 @@ class PicturePage : public WizardPage {
     width_->setText(QString::number(record.width));
     height_->setText(QString::number(record.height));
     if (QAbstractButton* mode = resizeGroup_->button(static_cast<int>(record.resizeMode))) mode->setChecked(true);
+    highDensity_->setChecked(record.highDensity != 0);
     quality_->setValue(record.jpegQuality);
     sample_->setText(ToQt(record.fileNameSample));
     border_->setChecked(record.useBorder != 0);
@@ -71,6 +73,7 @@ class PicturePage : public WizardPage {
     TakeNumber(width_, record.width);
     TakeNumber(height_, record.height);
     if (resizeGroup_->checkedId() >= 0) record.resizeMode = static_cast<ResizeMode>(resizeGroup_->checkedId());
+    record.highDensity = highDensity_->isChecked() ? 1 : 0;
     record.jpegQuality = quality_->value();
     record.useBorder = border_->isChecked() ? 1 : 0;
     TakeNumber(borderWidth_, record.borderWidth);
@@ -87,6 +90,7 @@ class PicturePage : public WizardPage {
   QLineEdit* width_;
   QLineEdit* height_;
   QButtonGroup* resizeGroup_;
+  QCheckBox* highDensity_;
   QSlider* quality_;
   QLabel* qualityLow_;
   QLabel* qualityHigh_;

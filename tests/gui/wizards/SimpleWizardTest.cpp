@@ -289,14 +289,12 @@ TEST_F(SimpleFinishTest, MakesAnAlbumFromALibraryTemplateWithLargePreviewAndOffe
 
   ASSERT_TRUE(Finish(*sheet)) << ::testing::PrintToString(prompter.Texts());
   EXPECT_TRUE(prompter.messages.empty());
-  // The pages, and the library template's files but its template page.
-  EXPECT_EQ(FilesIn(Album()),
-            (std::vector<std::string>{"grain.png", "largepreview.html", "page0.html", "page1.html", "preview.png",
-                                      "style.css"}));
+  // The pages, and the library template's files but its template pages and preview picture.
+  EXPECT_EQ(FilesIn(Album()), (std::vector<std::string>{"grain.png", "page0.html", "page1.html", "style.css"}));
   EXPECT_EQ(FilesIn(Album("images/thumbnails")).size(), 5u);
   EXPECT_EQ(FilesIn(Album("images/nav")), (std::vector<std::string>{"next.gif", "prev.gif", "up.gif"}));
   ASSERT_EQ(FilesIn(Album("images/largeimages")).size(), 5u);
-  EXPECT_EQ(FilesIn(Album("largepages")).size(), 5u + 4u);
+  EXPECT_EQ(FilesIn(Album("largepages")).size(), 5u + 2u);
   EXPECT_TRUE(PathExists(Album("largepages/style.css")));
   EXPECT_FALSE(PathExists(DataFolder() + "Library/Dark Gallery/tmpprv.htm"));
 
