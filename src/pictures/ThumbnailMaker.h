@@ -17,8 +17,8 @@ inline constexpr const char* kChooseFolderMessage = Messages::tr("Choose Destina
 inline constexpr const char* kEmptyListMessage = Messages::tr("Picture list is empty!");
 // After a batch in which pictures were named alike: the files, each written once, for the
 // last picture of its name.
-inline constexpr const char* kRepeatedNamesMessage = Messages::tr(
-    "More than one picture was given the same name; each of these files holds the last of them:");
+inline constexpr const char* kRepeatedNamesMessage =
+    Messages::tr("More than one picture was given the same name; each of these files holds the last of them:");
 inline constexpr const char* kChooseFolderTitle = Messages::tr("Choose destination Folder");
 
 // The size ResizeToFit gives a `pictureWidth` x `pictureHeight` picture: Stretch to
@@ -42,7 +42,7 @@ void DrawBorder(CxImage& image, bool on, int width, uint32_t colour);
 PixelColor PixelColorOf(uint32_t colour);
 
 // The extension and format code a type text writes: a save type word of the picture format
-// table ("jpg", "gif", "tif", "bmp", "png", "tga", "pcx"), or "Same as orginal" with the
+// table ("jpg", "gif", "tif", "bmp", "png", "tga", "pcx", "webp"), or "Same as orginal" with the
 // picture's own extension lower-cased ("jpg" for a format that has no writer, such as HEIC).
 // kFormatUnknown for any other type text.
 struct SaveType {
@@ -55,7 +55,7 @@ SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension
 std::string SaveAsName(const std::string& name, const std::string& extension, const std::string& typeText);
 
 // Writes `image` as folder/name.<extension of the type>, replacing a file of that name:
-// JPEG at `quality`, GIF reduced to 256 colours with error diffusion first. False when
+// JPEG and WebP at `quality`, GIF reduced to 256 colours with error diffusion first. False when
 // nothing was written (an unknown type or a failed save).
 bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,
             const std::string& typeText, int quality);
