@@ -44,7 +44,7 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr int kPhonePhotos = 20;
 constexpr int kAvifPhotos = 5;  // AV1 is slow to write; the speed run reads HEIC
-constexpr int kColourPhotos = 8;
+constexpr int kColourPhotos = 4;
 constexpr int kThumbnailSide = 150;
 const char* const kProfileFolder = "/usr/share/color/icc/ghostscript/";
 
@@ -117,13 +117,14 @@ bool MakePhoneSet(const std::vector<std::string>& photos, const std::string& wor
     CxImage stored = photo;
     IntoProfile(stored, displayP3);
     stored.Rotate(90);  // orientation 6 turns it back clockwise
-    const auto heic = test::WriteHeif(RgbaOf(stored), test::HeifExtras().Icc(displayP3).Turn(6).Exif(6).Quality(90));
+    const auto heic =
+        test::WriteHeif(RgbaOf(stored), test::HeifExtras().Icc(displayP3).Turn(6).Exif(6).Quality(50).Fast());
     const auto webp = test::WriteWebp(RgbaOf(photo), false);
     if (!Write(work + "/phone/heic/" + name + ".heic", heic) || !Write(work + "/phone/webp/" + name + ".webp", webp)) {
       return false;
     }
     if (i < kAvifPhotos && !Write(work + "/phone/avif/" + name + ".avif",
-                                  test::WriteHeif(RgbaOf(photo), test::HeifExtras().Avif().Quality(80)))) {
+                                  test::WriteHeif(RgbaOf(photo), test::HeifExtras().Avif().Quality(50).Fast()))) {
       return false;
     }
     std::printf("phone set: %s\n", name);
@@ -164,7 +165,7 @@ int Make(const std::string& photoFolder, const std::string& work) {
   if (photos.empty()) return std::fprintf(stderr, "no photos in %s\n", photoFolder.c_str()), 1;
   const Bytes displayP3 = ProfileOfChromaticities({0.680, 0.320, 0.265, 0.690, 0.150, 0.060, 0.3127, 0.3290}, true);
   if (!Write(DisplayP3Path(work), displayP3)) return 1;
-  return MakePhoneSet(photos, work, displayP3) && MakeColourSet(photos, work) ? 0 : 1;
+  return MakeColourSet(photos, work) && MakePhoneSet(photos, work, displayP3) ? 0 : 1;
 }
 
 // Lab of 4 x 4 block averages; the CIEDE2000 mean of two pictures of the same size.
