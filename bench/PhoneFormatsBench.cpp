@@ -3,7 +3,7 @@
 //   make    the phone set: HEIC (Display P3 profile, stored sideways with the file's own turn
 //           and an EXIF orientation tag, as phones write them) and WebP of the first 20
 //           photos, AVIF of the first 5; and the colour set: Display P3, Adobe RGB and
-//           ProPhoto versions of 1600 x 1200 copies of photos as JPEG, PNG, TIFF and HEIC,
+//           ProPhoto versions of 800 x 600 copies of photos as JPEG, PNG, TIFF and HEIC,
 //           beside untagged copies (vips writes them, converting with the profile and
 //           embedding it).
 //   colour  150 x 150 thumbnails of the colour set by velmor-cli (also without colour
@@ -135,7 +135,7 @@ bool MakePhoneSet(const std::vector<std::string>& photos, const std::string& wor
 bool MakeColourSet(const std::vector<std::string>& photos, const std::string& work) {
   for (size_t i = 0; i < photos.size() && i < kColourPhotos; ++i) {
     CxImage photo;
-    if (!photo.Load(photos[i], kFormatJpeg) || !photo.Resample(1600, 1200, 0)) return false;
+    if (!photo.Load(photos[i], kFormatJpeg) || !photo.Resample(800, 600, 0)) return false;
     const std::string name = "photo" + std::to_string(i + 1);
     const std::string source = work + "/colour/srgb/" + name + ".png";
     fs::create_directories(work + "/colour/srgb");
