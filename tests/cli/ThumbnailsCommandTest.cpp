@@ -106,7 +106,8 @@ TEST(ThumbnailsCommand, WebpThumbnailsTakeTheirQuality) {
   TempDir dir;
   const std::string photo = WritePicture(dir.file("photo.png"), 240, 180);
   std::map<std::string, uintmax_t> sizes;
-  for (const std::string quality : {"", "5", "80", "100"}) {
+  const std::string standard = std::to_string(QualityOfSaveType("webp").standard);
+  for (const std::string quality : {std::string(), std::string("5"), standard, std::string("100")}) {
     const std::string out = dir.file("thumbs" + quality);
     std::vector<std::string> arguments = {"thumbnails", "--dest", out,        "--type", "webp",
                                           "--width",    "120",    "--height", "90",     photo};
@@ -118,7 +119,7 @@ TEST(ThumbnailsCommand, WebpThumbnailsTakeTheirQuality) {
     sizes[quality] = std::filesystem::file_size(out + "/photo.webp");
   }
   EXPECT_LT(sizes["5"], sizes[""]);
-  EXPECT_EQ(sizes[""], sizes[std::to_string(QualityOfSaveType("webp").standard)]);
+  EXPECT_EQ(sizes[""], sizes[standard]);
   EXPECT_LT(sizes[""], sizes["100"]);
 }
 

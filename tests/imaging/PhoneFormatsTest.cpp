@@ -77,10 +77,11 @@ TEST(PhoneFormats, WebpIsWrittenAtItsQuality) {
   CxImage withAlpha;
   ASSERT_TRUE(withAlpha.FromRgba(ramp.width, ramp.height, ramp.rgba.data(), true));
   CxImage palette;
-  // Halves of a colour each: lossy WebP keeps colour at half resolution, so no lone pixels.
+  // All of the second colour: written as index numbers, it would come back black. (One colour
+  // only, as lossy WebP blurs the edges between colours.)
   ASSERT_TRUE(palette.CreatePalette(32, 16, {{250, 10, 10}, {10, 10, 250}}));
   for (int y = 0; y < 16; ++y) {
-    for (int x = 16; x < 32; ++x) palette.SetPixelColor(x, y, {10, 10, 250});
+    for (int x = 0; x < 32; ++x) palette.SetPixelColor(x, y, {10, 10, 250});
   }
   const std::vector<std::pair<const char*, CxImage>> pictures = {{"with alpha", withAlpha}, {"palette", palette}};
   for (const auto& [what, picture] : pictures) {
