@@ -11,10 +11,6 @@
 // of the resized pictures against the same sizes area-averaged from a full decode.
 //
 // Usage: AlbumExportBench <photo folder> [rounds (default 3; 0 for the picture quality alone)]
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,6 +26,7 @@
 // After the standard headers: jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
+#include "BenchProcess.h"
 #include "album/AlbumRunner.h"
 #include "album/PictureExport.h"
 #include "album/RunSettingsWrites.h"
@@ -47,40 +44,11 @@
 namespace {
 
 using namespace velmor;
+using bench::InChild;
+using bench::Median;
+using bench::Run;
 
 constexpr int kListAdds = 1000;
-
-struct Run {
-  double seconds = 0;
-  double cpuSeconds = 0;  // user and system, all threads: the figure that other load disturbs least
-  double peakMiB = 0;
-  bool ok = false;
-};
-
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
-
-// Runs `work` in a child process; its wall and processor time and peak memory.
-Run InChild(const std::function<bool()>& work) {
-  std::fflush(stdout);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child < 0) return {};
-  if (child == 0) _exit(work() ? 0 : 1);
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {seconds, Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / 1024.0,
-          WIFEXITED(status) && WEXITSTATUS(status) == 0};
-}
-
-bool Exec(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  return false;
-}
 
 // vipsthumbnail making `size` x `size` JPEGs of every photo at `quality` into `out`.
 Run Vips(const std::vector<std::string>& photos, int size, int quality, const std::string& out) {
@@ -88,11 +56,12 @@ Run Vips(const std::vector<std::string>& photos, int size, int quality, const st
   std::vector<std::string> arguments{"vipsthumbnail", "-s", std::to_string(size) + "x" + std::to_string(size), "-o",
                                      out + "/%s.jpg[Q=" + std::to_string(quality) + "]"};
   arguments.insert(arguments.end(), photos.begin(), photos.end());
-  return InChild([&] { return Exec(arguments); });
+  return InChild([&] { return bench::Exec(arguments); });
 }
 
 Run Sum(const Run& a, const Run& b) {
-  return {a.seconds + b.seconds, a.cpuSeconds + b.cpuSeconds, std::max(a.peakMiB, b.peakMiB), a.ok && b.ok};
+  const bool ok = a.ok && b.ok;
+  return {a.seconds + b.seconds, a.cpuSeconds + b.cpuSeconds, std::max(a.peakMiB, b.peakMiB), ok, ok ? 0 : 1};
 }
 
 bool SimpleExport(const std::string& photos, const std::string& album) {
@@ -200,11 +169,6 @@ void PrintQuality(const std::vector<std::string>& photos) {
     std::printf("PSNR %s against a full decode: minimum %.2f dB, mean %.2f dB (%d photos)\n", name.c_str(),
                 values.minimum, values.sum / values.count, values.count);
   }
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 struct Series {

@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libvips-tools  # vipsthumbnail, the benchmarks' yardstick
+  libgs-common   # the Adobe RGB and ProPhoto profiles of the colour benchmark
   qt6-base-dev qt6-webengine-dev libgl-dev
   qt6-svg-dev
   qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own texts in other languages

@@ -34,6 +34,7 @@ std::string TypeHelp() {
 }
 
 const QualityRange& JpegQuality() { return FindPictureFormat(kFormatJpeg)->quality; }
+const QualityRange& WebpQuality() { return FindPictureFormat(kFormatWebp)->quality; }
 
 const std::vector<std::string> kFitWords = {"stretch", "width", "height", "proportional"};
 
@@ -53,7 +54,9 @@ ArgumentParser MakeParser() {
                    "(fix prop. to dimensions) (stretch)");
   parser.AddOption("quality", "N",
                    "JPEG quality from " + std::to_string(JpegQuality().lowest) + " to " +
-                       std::to_string(JpegQuality().highest) + " (100)");
+                       std::to_string(JpegQuality().highest) + " (100); WebP quality from " +
+                       std::to_string(WebpQuality().lowest) + " to " + std::to_string(WebpQuality().highest) + " (" +
+                       std::to_string(WebpQuality().standard) + ")");
   parser.AddOption("border", "N", "draw a border N pixels wide inside the picture");
   parser.AddOption("border-color", "#RRGGBB", "the border's colour (#ffffff)");
   AddPatternOptions(parser);
@@ -71,7 +74,11 @@ void ReadOptions(ArgumentParser& parser, ThumbnailOptions& options) {
   options.thumbWidth = parser.Number("width", options.thumbWidth, 1, 65535);
   options.thumbHeight = parser.Number("height", options.thumbHeight, 1, 65535);
   options.resizeMode = static_cast<ResizeMode>(parser.Choice("fit", kFitWords, static_cast<int>(options.resizeMode)));
-  options.jpegQuality = parser.Number("quality", options.jpegQuality, JpegQuality().lowest, JpegQuality().highest);
+  // WebP's scale is its own: without --quality it is written at its own default.
+  const bool webp = options.pictureType == kTypeWebp;
+  const QualityRange& range = webp ? WebpQuality() : JpegQuality();
+  options.jpegQuality =
+      parser.Number("quality", webp ? range.standard : options.jpegQuality, range.lowest, range.highest);
   options.useBorder = parser.Has("border");
   options.borderWidth = parser.Number("border", options.borderWidth, 1, 65535);
   options.borderColor = parser.Colour("border-color", options.borderColor);

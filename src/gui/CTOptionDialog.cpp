@@ -24,6 +24,7 @@
 #include "gui/ImageConversion.h"
 #include "gui/NumberEdit.h"
 #include "gui/SessionSettings.h"
+#include "imaging/PictureFormats.h"
 #include "pictures/ThumbnailOptions.h"
 
 namespace velmor {
@@ -103,7 +104,8 @@ QWidget* CTOptionDialog::MakeTypeGroup() {
   type_->setObjectName(QStringLiteral("pictureType"));
   type_->setEditable(true);
   type_->setInsertPolicy(QComboBox::NoInsert);
-  type_->addItems({kTypeGif, kTypeJpg, kTypePng, kTypeSameAsOriginal});
+  // WebP comes after the sorted items, which keep their places.
+  type_->addItems({kTypeGif, kTypeJpg, kTypePng, kTypeSameAsOriginal, kTypeWebp});
   connect(type_, &QComboBox::activated, this, &CTOptionDialog::TypeChosen);
   auto* layout = new QHBoxLayout(group);
   layout->addWidget(type_);
@@ -247,6 +249,7 @@ bool CTOptionDialog::CheckNumbers() { return AllNumbersGiven({width_, height_, b
 
 void CTOptionDialog::TypeChosen() {
   options_.pictureType = FromQt(type_->currentText());
+  if (options_.pictureType == kTypeWebp) quality_->setValue(QualityOfSaveType(kTypeWebp).standard);
   EnableQuality();
   UpdateOptionsPreview();
 }
@@ -258,9 +261,9 @@ void CTOptionDialog::NumberTyped(QLineEdit* edit) {
 }
 
 void CTOptionDialog::EnableQuality() {
-  const bool jpeg = options_.QualityEnabled();
+  const bool takesQuality = options_.QualityEnabled();
   for (QWidget* control : std::initializer_list<QWidget*>{quality_, qualityLow_, qualityHigh_, qualityValue_}) {
-    control->setEnabled(jpeg);
+    control->setEnabled(takesQuality);
   }
 }
 

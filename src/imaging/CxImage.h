@@ -76,7 +76,7 @@ class CxImage {
   bool Save(const std::string& path, int format) const;
   bool Decode(const uint8_t* data, size_t size, int format, const TargetSize& target = {});
   bool Encode(std::vector<uint8_t>& out, int format) const;
-  void SetJpegQuality(int quality);  // 0 to 100, for the next JPEG save
+  void SetJpegQuality(int quality);  // 0 to 100, for the next JPEG or WebP save
   int GetJpegQuality() const { return jpegQuality_; }
 
   // Turns the picture into a palette picture of at most 2^bpp colours (bpp 8 for GIF), the

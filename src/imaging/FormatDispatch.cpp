@@ -20,9 +20,9 @@ bool DecodeFormatFor(const uint8_t* data, size_t size, int format, const TargetS
   return decoded;
 }
 
-bool EncodeFormat(const CxImage& image, int format, int jpegQuality, std::vector<uint8_t>& out) {
+bool EncodeFormat(const CxImage& image, int format, int quality, std::vector<uint8_t>& out) {
   const PictureFormat* known = FindPictureFormat(format);
-  return known && known->writer && known->writer(image, jpegQuality, out);
+  return known && known->writer && known->writer(image, quality, out);
 }
 
 }  // namespace velmor

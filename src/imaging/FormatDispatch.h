@@ -14,6 +14,6 @@ bool DecodeFormat(const uint8_t* data, size_t size, int format, CxImage& image);
 // serves it (JpegScaleFor). `full` receives the size the file holds.
 bool DecodeFormatFor(const uint8_t* data, size_t size, int format, const TargetSize& target, CxImage& image,
                      PictureSize& full);
-bool EncodeFormat(const CxImage& image, int format, int jpegQuality, std::vector<uint8_t>& out);
+bool EncodeFormat(const CxImage& image, int format, int quality, std::vector<uint8_t>& out);
 
 }  // namespace velmor

@@ -82,6 +82,11 @@ ImageFormat FormatOfSaveType(const std::string& typeWord) {
   return kFormatUnknown;
 }
 
+QualityRange QualityOfSaveType(const std::string& typeWord) {
+  const PictureFormat* format = FindPictureFormat(FormatOfSaveType(typeWord));
+  return format ? format->quality : QualityRange{};
+}
+
 std::vector<std::string> SaveTypeWords() {
   std::vector<std::string> words;
   for (const PictureFormat& format : PictureFormats()) {

@@ -46,6 +46,8 @@ const PictureFormat* FindPictureFormat(int code);
 ImageFormat FormatOfExtension(const std::string& extension);
 // The format a save type word writes ("tif" gives kFormatTiff); kFormatUnknown for any other.
 ImageFormat FormatOfSaveType(const std::string& typeWord);
+// The quality setting of the format a save type word writes; none (all 0) for other words.
+QualityRange QualityOfSaveType(const std::string& typeWord);
 // The save type words, in the order of the table ("bmp", "gif", "jpg", ...).
 std::vector<std::string> SaveTypeWords();
 // The names of the formats that are read, each once, in the order of the table, joined as a

@@ -109,7 +109,7 @@ bool SaveAs(CxImage& image, const std::string& name, const std::string& extensio
             const std::string& typeText, int quality, const std::string& sourcePath, MetadataChoice metadata) {
   const SaveType type = SaveTypeOf(typeText, extension);
   if (type.format == kFormatUnknown) return false;
-  if (typeText == kTypeJpg) image.SetJpegQuality(quality);
+  if (QualityOfSaveType(typeText).Exists()) image.SetJpegQuality(quality);
   // GIF holds palette pictures only; a picture kept "Same as orginal" needs the reduction too.
   if (type.format == kFormatGif && !image.IsPalette()) image.DecreaseBpp(8, true);
   std::vector<uint8_t> bytes;

@@ -43,7 +43,7 @@ void DrawBorder(CxImage& image, bool on, int width, uint32_t colour);
 PixelColor PixelColorOf(uint32_t colour);
 
 // The extension and format code a type text writes: a save type word of the picture format
-// table ("jpg", "gif", "tif", "bmp", "png", "tga", "pcx"), or "Same as orginal" with the
+// table ("jpg", "gif", "tif", "bmp", "png", "tga", "pcx", "webp"), or "Same as orginal" with the
 // picture's own extension lower-cased ("jpg" for a format that has no writer, such as HEIC).
 // kFormatUnknown for any other type text.
 struct SaveType {
@@ -56,7 +56,7 @@ SaveType SaveTypeOf(const std::string& typeText, const std::string& ownExtension
 std::string SaveAsName(const std::string& name, const std::string& extension, const std::string& typeText);
 
 // Writes `image` as folder/name.<extension of the type>, replacing a file of that name:
-// JPEG at `quality`, GIF reduced to 256 colours with error diffusion first, with what
+// JPEG and WebP at `quality`, GIF reduced to 256 colours with error diffusion first, with what
 // `metadata` keeps of the metadata of the photo at `sourcePath` (CarryMetadata). False when
 // nothing was written (an unknown type or a failed save).
 bool SaveAs(CxImage& image, const std::string& name, const std::string& extension, const std::string& folder,

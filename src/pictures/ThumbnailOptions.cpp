@@ -39,7 +39,7 @@ bool RoundTrip(CxImage& picture, int format) {
 
 bool ThumbnailOptions::TypeAccepted() const {
   return pictureType == kTypeSameAsOriginal || pictureType == kTypeJpg || pictureType == kTypeGif ||
-         pictureType == kTypePng;
+         pictureType == kTypePng || pictureType == kTypeWebp;
 }
 
 bool ThumbnailOptions::CheckType(Prompter& prompter) const {
@@ -62,9 +62,9 @@ CxImage UpdateOptionsPreview(const ThumbnailOptions& options, const PictureList&
   CxImage copy = list.entries.front().previewImage;
   if (!copy.IsValid()) return canvas;
   bool shown = true;
-  if (options.pictureType == kTypeJpg) {
+  if (options.QualityEnabled()) {
     copy.SetJpegQuality(options.jpegQuality);
-    shown = RoundTrip(copy, kFormatJpeg);
+    shown = RoundTrip(copy, FormatOfSaveType(options.pictureType));
   } else if (options.pictureType == kTypeGif) {
     shown = copy.DecreaseBpp(8, true) && RoundTrip(copy, kFormatGif);
   }

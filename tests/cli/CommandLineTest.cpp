@@ -56,7 +56,7 @@ TEST(CommandLine, BadArgumentsEndWithStatusTwo) {
       {{"thumbnails", "--folder", dir.path()}, "--dest is needed"},
       {{"thumbnails", "--dest", dir.path()}, "no pictures"},
       {{"thumbnails", "--dest", dir.path(), "--width", "0", "--folder", dir.path()}, "--width needs a whole number"},
-      {{"thumbnails", "--dest", dir.path(), "--type", "webp", "a.jpg"}, "--type takes one of"},
+      {{"thumbnails", "--dest", dir.path(), "--type", "heic", "a.jpg"}, "--type takes one of"},
       {{"thumbnails", "--dest", dir.path(), "--border-color", "red", "a.jpg"}, "#rrggbb"},
       {{"thumbnails", "--dest", dir.path(), "--folder", dir.path(), "a.jpg"}, "one way only"},
       {{"thumbnails", "--dest"}, "needs a value"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "CliFixtures.h"
 #include "CliRunner.h"
@@ -12,6 +13,7 @@
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "imaging/CxImage.h"
+#include "imaging/PictureFormats.h"
 
 namespace velmor::test {
 namespace {
@@ -68,7 +70,8 @@ TEST(ThumbnailsCommand, FromAFolderWithEveryOption) {
   }
 }
 
-// Formats that Velmor reads but does not write keep their names and become JPEG files.
+// Formats that Velmor reads but does not write keep their names and become JPEG files; WebP
+// stays WebP.
 TEST(ThumbnailsCommand, PhonePicturesKeptAsTheyAreBecomeJpeg) {
   TempDir dir;
   const RgbaPicture photo = RampPicture(80, 60);
@@ -79,12 +82,46 @@ TEST(ThumbnailsCommand, PhonePicturesKeptAsTheyAreBecomeJpeg) {
       {"thumbnails", "--folder", dir.file("phone"), "--dest", dir.file("thumbs"), "--width", "40", "--height", "30"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "3 thumbnails written to " + dir.file("thumbs") + "\n");
-  EXPECT_THAT(Names(dir.file("thumbs")), ElementsAre("IMG_0001.jpg", "IMG_0002.jpg", "shared.jpg"));
-  for (const char* name : {"IMG_0001.jpg", "IMG_0002.jpg", "shared.jpg"}) {
-    const CxImage thumbnail = Load(dir.file("thumbs/") + name, kFormatJpeg);
+  EXPECT_THAT(Names(dir.file("thumbs")), ElementsAre("IMG_0001.jpg", "IMG_0002.jpg", "shared.webp"));
+  for (const auto& [name, format] : {std::pair{"IMG_0001.jpg", kFormatJpeg}, std::pair{"IMG_0002.jpg", kFormatJpeg},
+                                     std::pair{"shared.webp", kFormatWebp}}) {
+    const CxImage thumbnail = Load(dir.file("thumbs/") + name, format);
     EXPECT_EQ(thumbnail.GetWidth(), 40) << name;
     EXPECT_EQ(thumbnail.GetHeight(), 30) << name;
   }
+}
+
+// A damaged phone picture is named and makes no file.
+TEST(ThumbnailsCommand, DamagedPhonePicturesAreNamedAndWriteNothing) {
+  TempDir dir;
+  const std::vector<uint8_t> heic = WriteHeif(RampPicture(80, 60));
+  const std::string cut = dir.write("cut.heic", std::vector<uint8_t>(heic.begin(), heic.begin() + heic.size() / 2));
+  const CliRun run = RunCli({"thumbnails", "--dest", dir.file("thumbs"), cut});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.err, HasSubstr("not a picture Velmor can read: " + cut));
+  EXPECT_THAT(Names(dir.file("thumbs")), ElementsAre());
+}
+
+// --type webp writes WebP at WebP's own default quality unless --quality says otherwise.
+TEST(ThumbnailsCommand, WebpThumbnailsTakeTheirQuality) {
+  TempDir dir;
+  const std::string photo = WritePicture(dir.file("photo.png"), 240, 180);
+  std::map<std::string, uintmax_t> sizes;
+  const std::string standard = std::to_string(QualityOfSaveType("webp").standard);
+  for (const std::string quality : {std::string(), std::string("5"), standard, std::string("100")}) {
+    const std::string out = dir.file("thumbs" + quality);
+    std::vector<std::string> arguments = {"thumbnails", "--dest", out,        "--type", "webp",
+                                          "--width",    "120",    "--height", "90",     photo};
+    if (!quality.empty()) arguments.insert(arguments.end(), {"--quality", quality});
+    const CliRun run = RunCli(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_THAT(Names(out), ElementsAre("photo.webp"));
+    EXPECT_EQ(Load(out + "/photo.webp", kFormatWebp).GetWidth(), 120);
+    sizes[quality] = std::filesystem::file_size(out + "/photo.webp");
+  }
+  EXPECT_LT(sizes["5"], sizes[""]);
+  EXPECT_EQ(sizes[""], sizes[standard]);
+  EXPECT_LT(sizes[""], sizes["100"]);
 }
 
 TEST(ThumbnailsCommand, FromAProjectWithItsAdjustments) {

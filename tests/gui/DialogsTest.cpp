@@ -197,6 +197,22 @@ TEST_F(DialogsTest, OptionsShowTheQualityTheDestinationAndTheWholeSample) {
       << sample->width() << " < " << sample->sizeHint().width();
 }
 
+TEST_F(DialogsTest, WebpFollowsTheOptionsTypesWithItsOwnQuality) {
+  ThumbnailOptions options;
+  auto dialog = OptionDialog(options);
+  auto* type = dialog->findChild<QComboBox*>("pictureType");
+  QStringList items;
+  for (int i = 0; i < type->count(); ++i) items << type->itemText(i);
+  EXPECT_EQ(items, (QStringList{"gif", "jpg", "png", "Same as orginal", "webp"}));
+  auto* quality = dialog->findChild<QSlider*>("jpegQuality");
+  ChooseItem(type, "webp");
+  EXPECT_TRUE(quality->isEnabled());
+  EXPECT_EQ(options.pictureType, "webp");
+  EXPECT_EQ(options.jpegQuality, QualityOfSaveType("webp").standard);
+  ChooseItem(type, "png");
+  EXPECT_FALSE(quality->isEnabled());
+}
+
 TEST_F(DialogsTest, ThumbnailOptionsAreKeptForTheNextRun) {
   ThumbnailOptions first;
   {

@@ -44,9 +44,10 @@ TEST_F(PictureListTest, AddPicturesTakesTheChosenPicturesInOrder) {
 
 TEST_F(PictureListTest, DroppedFilesAreAddedAtTheEnd) {
   AddPictures({MakePictures(1)});
-  const std::vector<std::string> more = {WriteSolidPicture(dir, "drop.jpg", 40, 30, {10, 20, 30}),
-                                         dir.write("phone.heic", WriteHeif(RampPicture(40, 30))),
-                                         dir.path()};  // a folder is skipped
+  const std::vector<std::string> more = {
+      WriteSolidPicture(dir, "drop.jpg", 40, 30, {10, 20, 30}), dir.write("phone.heic", WriteHeif(RampPicture(40, 30))),
+      dir.write("phone.avif", WriteHeif(RampPicture(40, 30), HeifExtras().Avif())),
+      dir.write("web.webp", WriteWebp(RampPicture(40, 30), false)), dir.path()};  // a folder is skipped
   QMimeData data;
   QList<QUrl> urls;
   for (const std::string& path : more) urls.append(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -57,7 +58,7 @@ TEST_F(PictureListTest, DroppedFilesAreAddedAtTheEnd) {
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window.get(), &drop);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "drop.jpg", "phone.heic"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "drop.jpg", "phone.heic", "phone.avif", "web.webp"}));
   EXPECT_EQ(ShownNames(), Names());
 }
 

@@ -22,6 +22,7 @@
 #include "gui/wizards/CWizFAPreview.h"
 #include "gui/wizards/CWizFATumbOpt.h"
 #include "gui/wizards/PicturePage.h"
+#include "imaging/PictureFormats.h"
 #include "tools/CTRenamer.h"
 
 namespace velmor::test {
@@ -231,6 +232,13 @@ TEST_F(TableWizardTest, QualitySliderFollowsTheChosenType) {
     EXPECT_FALSE(page.QualitySlider()->isEnabled()) << step;
     ChooseItem(page.TypeBox(), "jpg");
     EXPECT_TRUE(page.QualitySlider()->isEnabled()) << step;
+    // WebP comes after the Parts' items and brings its own default quality.
+    QStringList items;
+    for (int i = 0; i < page.TypeBox()->count(); ++i) items << page.TypeBox()->itemText(i);
+    EXPECT_EQ(items, (QStringList{"gif", "jpg", "png", "Same as orginal", "webp"})) << step;
+    ChooseItem(page.TypeBox(), "webp");
+    EXPECT_TRUE(page.QualitySlider()->isEnabled()) << step;
+    EXPECT_EQ(page.QualitySlider()->value(), QualityOfSaveType("webp").standard) << step;
     ChooseItem(page.TypeBox(), "gif");
     Click(QWizard::BackButton);
     Close();

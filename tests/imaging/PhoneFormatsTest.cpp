@@ -70,6 +70,43 @@ TEST(PhoneFormats, AnimatedWebpGivesItsFirstFrame) {
   EXPECT_EQ(LargestDifference(image, first, false), 0);
 }
 
+// WebP is written lossy at the quality given, alpha and palette colours kept; the pixels come
+// back close to what was written, and a lower quality makes a smaller file.
+TEST(PhoneFormats, WebpIsWrittenAtItsQuality) {
+  const test::RgbaPicture ramp = test::RampPicture(96, 64, true);
+  CxImage withAlpha;
+  ASSERT_TRUE(withAlpha.FromRgba(ramp.width, ramp.height, ramp.rgba.data(), true));
+  CxImage palette;
+  // All of the second colour: written as index numbers, it would come back black. (One colour
+  // only, as lossy WebP blurs the edges between colours.)
+  ASSERT_TRUE(palette.CreatePalette(32, 16, {{250, 10, 10}, {10, 10, 250}}));
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) palette.SetPixelColor(x, y, {10, 10, 250});
+  }
+  const std::vector<std::pair<const char*, CxImage>> pictures = {{"with alpha", withAlpha}, {"palette", palette}};
+  for (const auto& [what, picture] : pictures) {
+    CxImage written = picture;
+    written.SetJpegQuality(95);
+    Bytes bytes;
+    ASSERT_TRUE(written.Encode(bytes, kFormatWebp)) << what;
+    CxImage read;
+    ASSERT_TRUE(read.Decode(bytes.data(), bytes.size(), kFormatWebp)) << what;
+    ASSERT_EQ(read.GetWidth(), picture.GetWidth()) << what;
+    EXPECT_EQ(read.AlphaIsValid(), picture.AlphaIsValid()) << what;
+    const test::RgbaPicture expected{picture.GetWidth(), picture.GetHeight(), picture.ToRgba(), true};
+    EXPECT_LE(LargestDifference(read, expected, true), 40) << what;
+  }
+  Bytes low, high;
+  withAlpha.SetJpegQuality(10);
+  ASSERT_TRUE(withAlpha.Encode(low, kFormatWebp));
+  withAlpha.SetJpegQuality(90);
+  ASSERT_TRUE(withAlpha.Encode(high, kFormatWebp));
+  EXPECT_LT(low.size(), high.size());
+  CxImage tooWide;
+  ASSERT_TRUE(tooWide.Create(16384, 1));
+  EXPECT_FALSE(tooWide.Encode(low, kFormatWebp));
+}
+
 // Overwrites the width and height of the first "ispe" box (the picture's size as the file
 // declares it).
 Bytes ClaimingSize(Bytes heif, uint32_t side) {

@@ -90,7 +90,8 @@ TEST(SaveTypeTest, TypeTextsGiveExtensionAndFormat) {
       {"Same as orginal", "tif", "tif", kFormatTiff},
       {"Same as orginal", "txt", "txt", kFormatUnknown},
       {"Same as orginal", "HEIC", "jpg", kFormatJpeg},  // read only: written as JPEG
-      {"Same as orginal", "webp", "jpg", kFormatJpeg},
+      {"Same as orginal", "webp", "webp", kFormatWebp},
+      {"webp", "JPG", "webp", kFormatWebp},
       {"Same as orginal", "ico", "jpg", kFormatJpeg},
       {"JPG", "jpg", "", kFormatUnknown},
       {"Same as original", "jpg", "", kFormatUnknown},

@@ -66,6 +66,10 @@ std::vector<uint8_t> WriteHeif(const RgbaPicture& picture, const HeifExtras& ext
     Check(heif_context_get_encoder_for_format(context, extras.avif ? heif_compression_AV1 : heif_compression_HEVC,
                                               &encoder));
     Check(heif_encoder_set_lossy_quality(encoder, extras.quality));
+    if (extras.fast) {
+      Check(extras.avif ? heif_encoder_set_parameter_integer(encoder, "speed", 9)
+                        : heif_encoder_set_parameter_string(encoder, "preset", "ultrafast"));
+    }
     if (!extras.icc.empty()) {
       Check(heif_image_set_raw_color_profile(image, "prof", extras.icc.data(), extras.icc.size()));
     }

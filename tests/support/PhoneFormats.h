@@ -27,6 +27,7 @@ struct HeifExtras {
   int exifOrientation = 0;   // an EXIF block with this orientation tag
   int thumbnailSide = 0;     // a thumbnail fitting this square
   int quality = 95;
+  bool fast = false;  // the encoder's fastest setting (for large pictures)
 
   HeifExtras Avif() const { return With(&HeifExtras::avif, true); }
   HeifExtras Icc(std::vector<uint8_t> profile) const { return With(&HeifExtras::icc, std::move(profile)); }
@@ -35,6 +36,7 @@ struct HeifExtras {
   HeifExtras Exif(int orientation) const { return With(&HeifExtras::exifOrientation, orientation); }
   HeifExtras Thumbnail(int side) const { return With(&HeifExtras::thumbnailSide, side); }
   HeifExtras Quality(int value) const { return With(&HeifExtras::quality, value); }
+  HeifExtras Fast() const { return With(&HeifExtras::fast, true); }
 
  private:
   template <typename T, typename V>

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "imaging/PictureFormats.h"
 #include "pictures/ThumbnailOptions.h"
 
 namespace velmor {
@@ -29,7 +30,8 @@ QWidget* PicturePage::MakeTypeGroup() {
   type_->setObjectName(QStringLiteral("pictureType"));
   type_->setEditable(true);
   type_->setInsertPolicy(QComboBox::NoInsert);
-  type_->addItems({kTypeGif, kTypeJpg, kTypePng, kTypeSameAsOriginal});
+  // WebP comes after the sorted items, which keep their places.
+  type_->addItems({kTypeGif, kTypeJpg, kTypePng, kTypeSameAsOriginal, kTypeWebp});
   connect(type_, &QComboBox::activated, this, &PicturePage::TypeSelected);
   auto* layout = new QHBoxLayout(group);
   layout->addWidget(type_);
@@ -117,9 +119,11 @@ QWidget* PicturePage::MakeBorderGroup() {
 }
 
 void PicturePage::TypeSelected(int index) {
+  const std::string type = FromQt(type_->itemText(index));
+  if (type == kTypeWebp) quality_->setValue(QualityOfSaveType(kTypeWebp).standard);
   for (QWidget* control :
        {static_cast<QWidget*>(quality_), static_cast<QWidget*>(qualityLow_), static_cast<QWidget*>(qualityHigh_)}) {
-    control->setEnabled(index == 1);
+    control->setEnabled(QualityOfSaveType(type).Exists());
   }
 }
 

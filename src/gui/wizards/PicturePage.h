@@ -48,7 +48,8 @@ class PicturePage : public WizardPage {
   virtual void BorderColorClicked() = 0;
   virtual void CustomNameClicked() = 0;
 
-  // "jpg" is the second item of the sorted list; only it enables the quality slider.
+  // "jpg" and "webp" enable the quality slider; "webp" moves it to WebP's own default, as the
+  // two scales differ.
   void TypeSelected(int index);
   void EnableBorderControls(bool on);
 

@@ -2,7 +2,9 @@
 
 #include <webp/decode.h>
 #include <webp/demux.h>
+#include <webp/encode.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -71,6 +73,25 @@ bool DecodeWebp(const uint8_t* data, size_t size, CxImage& image) {
   }
   if (!decoded) image.Destroy();
   return decoded;
+}
+
+bool EncodeWebp(const CxImage& image, int quality, std::vector<uint8_t>& out) {
+  out.clear();
+  const int width = image.GetWidth();
+  const int height = image.GetHeight();
+  const float factor = static_cast<float>(std::clamp(quality, 0, 100));
+  uint8_t* encoded = nullptr;
+  size_t size = 0;
+  if (image.AlphaIsValid() || image.IsPalette()) {
+    // libwebp leaves out an alpha channel that is opaque everywhere.
+    const std::vector<uint8_t> rgba = image.ToRgba();
+    size = WebPEncodeRGBA(rgba.data(), width, height, width * 4, factor, &encoded);
+  } else {
+    size = WebPEncodeRGB(image.Bits(), width, height, width * 3, factor, &encoded);
+  }
+  if (size > 0) out.assign(encoded, encoded + size);
+  WebPFree(encoded);
+  return size > 0;
 }
 
 }  // namespace velmor
