@@ -869,10 +869,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adding pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Making thumbnails</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1068,6 +1064,10 @@
         <source>pictures could not be made</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading pictures: %1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>
@@ -1081,6 +1081,13 @@
     </message>
     <message>
         <source>%1 pictures (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ListPictureReader</name>
+    <message>
+        <source>Reading pictures</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -869,10 +869,6 @@
         <translation>Assistent für Fotoalben mit Tags</translation>
     </message>
     <message>
-        <source>Adding pictures</source>
-        <translation>Bilder werden hinzugefügt</translation>
-    </message>
-    <message>
         <source>Making thumbnails</source>
         <translation>Miniaturen werden erstellt</translation>
     </message>
@@ -1068,6 +1064,10 @@
         <source>Use Photos&apos; &amp;Colour Profiles</source>
         <translation>&amp;Farbprofile der Fotos verwenden</translation>
     </message>
+    <message>
+        <source>Reading pictures: %1 left</source>
+        <translation>Bilder werden gelesen: noch %1</translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>
@@ -1082,6 +1082,13 @@
     <message>
         <source>All pictures</source>
         <translation>Alle Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ListPictureReader</name>
+    <message>
+        <source>Reading pictures</source>
+        <translation>Bilder werden gelesen</translation>
     </message>
 </context>
 <context>
