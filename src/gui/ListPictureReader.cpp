@@ -92,8 +92,10 @@ void ListPictureReader::Apply(const PictureReadRequest& request, FilePictures pi
   const auto found = rounds_.find(request.round);
   if (found == rounds_.end()) return;  // asked for before the list was replaced
   Round& round = found->second;
+  // An entry deleted meanwhile is not found; one of a list replaced by a project before this
+  // reader heard of it (a message box showing in between) names another file.
   const int row = list_.FindPictureById(request.pictureId);
-  if (row >= 0) {  // else deleted meanwhile
+  if (row >= 0 && list_.entries[row].picturePath == request.path) {
     if (round.added && !pictures.sizeText) {
       round.leftOut[round.source[request.pictureId]] = 1;
       RemoveRow(row);
