@@ -889,10 +889,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adding pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Making thumbnails</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1112,6 +1108,10 @@
         <source>&amp;Metadata of Written Pictures</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading pictures: %1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>
@@ -1125,6 +1125,13 @@
     </message>
     <message>
         <source>%1 pictures (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ListPictureReader</name>
+    <message>
+        <source>Reading pictures</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

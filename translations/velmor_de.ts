@@ -889,10 +889,6 @@
         <translation>Assistent für Fotoalben mit Tags</translation>
     </message>
     <message>
-        <source>Adding pictures</source>
-        <translation>Bilder werden hinzugefügt</translation>
-    </message>
-    <message>
         <source>Making thumbnails</source>
         <translation>Miniaturen werden erstellt</translation>
     </message>
@@ -1112,6 +1108,10 @@
         <source>&amp;Metadata of Written Pictures</source>
         <translation>&amp;Metadaten geschriebener Bilder</translation>
     </message>
+    <message>
+        <source>Reading pictures: %1 left</source>
+        <translation>Bilder werden gelesen: noch %1</translation>
+    </message>
 </context>
 <context>
     <name>velmor::FileFilter</name>
@@ -1126,6 +1126,13 @@
     <message>
         <source>All pictures</source>
         <translation>Alle Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>velmor::ListPictureReader</name>
+    <message>
+        <source>Reading pictures</source>
+        <translation>Bilder werden gelesen</translation>
     </message>
 </context>
 <context>

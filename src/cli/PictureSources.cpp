@@ -2,6 +2,7 @@
 
 #include "cli/CommandSupport.h"
 #include "core/FolderListing.h"
+#include "core/OrderedWorkers.h"
 #include "core/PathText.h"
 #include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
@@ -60,19 +61,27 @@ bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Promp
     ReportProblem("cannot open the project file " + source.path);
     return false;
   }
-  std::vector<PictureEntry> prepared = PictureList::PrepareEntries(source.files, nullptr, workers);
-  // The entries come in the order of the files, without the files passed over.
-  bool allAdded = true;
-  size_t next = 0;
-  for (const std::string& file : source.files) {
-    if (next < prepared.size() && prepared[next].picturePath == file) {
-      ++next;
-      continue;
+  // A batch reads each picture itself, so the list takes the names of the files that will
+  // read, without making the preview copies and row icons a window shows.
+  std::vector<char> readable(source.files.size(), 0);
+  RunOrdered(
+      static_cast<int>(source.files.size()), workers,
+      [&](int index, int) {
+        const std::string& file = source.files[index];
+        const ImageFormat format = FormatOfFileName(file);
+        readable[index] = format != kFormatUnknown && CxImage::CanLoad(file, format);
+      },
+      [](int) {});
+  std::vector<PictureEntry> entries;
+  for (size_t i = 0; i < source.files.size(); ++i) {
+    if (readable[i]) {
+      entries.push_back(PictureList::NamedEntry(source.files[i]));
+    } else {
+      ReportProblem("not a picture Velmor can read: " + source.files[i]);
     }
-    ReportProblem("not a picture Velmor can read: " + file);
-    allAdded = false;
   }
-  list.AppendEntries(std::move(prepared));
+  const bool allAdded = entries.size() == source.files.size();
+  list.AppendEntries(std::move(entries));
   return allAdded;
 }
 

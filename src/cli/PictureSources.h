@@ -32,9 +32,10 @@ PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<
 
 // Fills `list` from a project file or from picture files: a project is opened with its
 // adjustments (its messages told through `prompter`), files are added in the given order and
-// every file that is no readable picture is named on standard error. Files are read on
-// `workers` threads (0: one per hardware thread). False when the project cannot be opened
-// or some file was passed over.
+// every file that is no readable picture is named on standard error. Nothing is decoded for
+// the list (a batch reads each picture itself): a JPEG is judged by its header, other files
+// are decoded to see that they read, on `workers` threads (0: one per hardware thread). False
+// when the project cannot be opened or some file was passed over.
 bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter, int workers);
 
 // The files of `folder` whose extensions name a picture type, and the other files, each in the

@@ -46,7 +46,11 @@ WizardLinks AlbumCommands::LinksForWizards(const char* wizardKind) {
     return CTLibrary::ChooseTemplate(parent, workspace_.library, services_, wizardKind, workspace_.tableWizard,
                                      workspace_.simpleWizard, workspace_.Engine());
   };
-  return {chooseFromLibrary, openUrl_, &workspace_.Browser()};
+  return {chooseFromLibrary, openUrl_, &workspace_.Browser(), WaitForPictures()};
+}
+
+std::function<bool(JobControl&)> AlbumCommands::WaitForPictures() {
+  return [this](JobControl& job) { return workspace_.reading.WaitUntilRead(job); };
 }
 
 void AlbumCommands::TableBasedWizard() {
@@ -66,7 +70,7 @@ void AlbumCommands::SimpleWizard() {
 void AlbumCommands::TagWizard() {
   ShowWizardTemplate(workspace_.tagWizard.tagTemplate.templatePath);
   CTTagWizContener wizard(workspace_.tagWizard, workspace_.pictures, workspace_.Engine(), services_,
-                          {{}, openUrl_, &workspace_.Browser()}, parent_);
+                          {{}, openUrl_, &workspace_.Browser(), WaitForPictures()}, parent_);
   wizard.exec();
 }
 

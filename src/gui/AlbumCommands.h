@@ -38,6 +38,8 @@ class AlbumCommands {
   void ShowWizardTemplate(const std::string& templatePath);
   // The links of a wizard sheet that chooses templates from the library as `wizardKind`.
   WizardLinks LinksForWizards(const char* wizardKind);
+  // A wizard's Finish waits until the list's pictures are read.
+  std::function<bool(JobControl&)> WaitForPictures();
 
   GuiServices& services_;
   Workspace& workspace_;

@@ -60,20 +60,6 @@ const std::pair<const char*, MetadataChoice> kMetadataActions[] = {{"keepCredit"
                                                                    {"keepAllMetadata", MetadataChoice::All},
                                                                    {"keepNoMetadata", MetadataChoice::None}};
 
-// The files of `paths` that no prepared entry came from, in the order given.
-std::string PathsLeftOut(const std::vector<std::string>& paths, const std::vector<PictureEntry>& entries) {
-  std::string left;
-  auto entry = entries.begin();
-  for (const std::string& path : paths) {
-    if (entry != entries.end() && entry->picturePath == path) {
-      ++entry;
-    } else {
-      left += (left.empty() ? "" : "\n") + path;
-    }
-  }
-  return left;
-}
-
 }  // namespace
 
 const char* const CvantacorDlg::kGeometryKey = "mainWindow/geometry";
@@ -83,7 +69,7 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget*
       services_(services),
       workspace_(workspace),
       openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      projects_(services, workspace),
+      projects_(services, workspace, this),
       albums_(services, workspace, this, openUrl_) {
   setObjectName(QStringLiteral("CvantacorDlg"));
   setWindowTitle(tr("Brenwick Velmor"));
@@ -114,7 +100,11 @@ CvantacorDlg::CvantacorDlg(GuiServices& services, Workspace& workspace, QWidget*
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusLine"));
   statusBar()->addWidget(statusLabel_, 1);
+  readingLabel_ = new QLabel(this);
+  readingLabel_->setObjectName(QStringLiteral("readingStatus"));
+  statusBar()->addPermanentWidget(readingLabel_);
   statusBar()->setSizeGripEnabled(true);
+  FollowReading();
 
   ShowCurrentPicture();
   RestorePlacement();
@@ -294,6 +284,8 @@ QString CvantacorDlg::SizeText() const { return sizeLabel_->text(); }
 
 QString CvantacorDlg::StatusText() const { return statusLabel_->text(); }
 
+QString CvantacorDlg::ReadingText() const { return readingLabel_->text(); }
+
 // ---- Picture list ----
 
 std::vector<int> CvantacorDlg::SelectedRows() const {
@@ -353,31 +345,42 @@ void CvantacorDlg::AddDroppedFiles(const std::vector<std::string>& paths) { AddP
 
 void CvantacorDlg::AddPictureFiles(const std::vector<std::string>& paths) {
   if (paths.empty()) return;
-  // The pictures are decoded on worker threads while this window keeps painting; the list
-  // takes the entries, in the order given, at the end.
+  // Every file of a picture type is listed at once; the reader makes the icons and preview
+  // copies behind, and takes out the files that turn out to be no pictures.
   std::vector<PictureEntry> entries;
-  bool cancelled = false;
-  if (paths.size() > 1) {
-    RunJob(this, tr("Adding pictures"), [&](JobControl& job) {
-      entries = PictureList::PrepareEntries(paths, &job);
-      cancelled = job.Cancelled();
-    });
-    BusyScope::KeepPainting();
-  } else {
-    BusyScope busy;
-    entries = PictureList::PrepareEntries(paths);
+  for (const std::string& path : paths) {
+    if (FormatOfFileName(path) != kFormatUnknown && !IsFolder(path)) entries.push_back(PictureList::NamedEntry(path));
   }
-  // After Cancel the files not reached are no news; otherwise every file left out is named.
-  const std::string leftOut = cancelled ? std::string() : PathsLeftOut(paths, entries);
+  const int first = workspace_.pictures.Count();
   if (workspace_.pictures.AppendEntries(std::move(entries)) > 0) {
     model_->EntriesAppended();
     MarkChanged();
   }
+  workspace_.reading.ReadAdded(paths, first);
   ShowCurrentPicture();
-  if (!leftOut.empty()) {
-    services_.prompter.tellDetails(FromQt(tr("Some files were not added: Velmor cannot read them as pictures.")),
-                                   leftOut, "", PromptIcon::Warning);
-  }
+}
+
+void CvantacorDlg::FollowReading() {
+  ListPictureReader& reading = workspace_.reading;
+  connect(&reading, &ListPictureReader::PictureRead, this, [this](int row) {
+    model_->EntryRead(row);
+    if (row == workspace_.pictures.currentIndex) ShowCurrentPicture();
+  });
+  connect(&reading, &ListPictureReader::EntryLeaving, this, [this](int row) { model_->EntryLeaving(row); });
+  connect(&reading, &ListPictureReader::EntryLeft, this, [this] {
+    model_->EntryLeft();
+    ShowCurrentPicture();
+  });
+  connect(&reading, &ListPictureReader::FilesLeftOut, this, [this](const std::string& paths) {
+    services_.prompter.tellDetails(FromQt(tr("Some files were not added: Velmor cannot read them as pictures.")), paths,
+                                   "", PromptIcon::Warning);
+  });
+  connect(&reading, &ListPictureReader::AwaitingChanged, this, &CvantacorDlg::ShowReading);
+  ShowReading(reading.Awaiting());
+}
+
+void CvantacorDlg::ShowReading(int awaiting) {
+  readingLabel_->setText(awaiting > 0 ? tr("Reading pictures: %1 left").arg(awaiting) : QString());
 }
 
 void CvantacorDlg::DeleteSelected() {
@@ -390,6 +393,7 @@ void CvantacorDlg::DeleteSelected() {
 
 void CvantacorDlg::DeleteAll() {
   if (!workspace_.pictures.DeleteAll(services_.prompter)) return;
+  workspace_.reading.ListReplaced();
   model_->EntriesReplaced();
   MarkChanged();
   ShowCurrentPicture();
@@ -427,6 +431,7 @@ void CvantacorDlg::SortList(PictureOrder order) {
 // ---- Preview and adjustments ----
 
 void CvantacorDlg::ShowCurrentPicture() {
+  workspace_.reading.Prefer(workspace_.pictures.currentIndex);
   statusLabel_->setText(EngineText(PictureStatusText(workspace_.pictures, workspace_.pictures.currentIndex)));
   RefreshPreview();
 }
@@ -513,6 +518,7 @@ void CvantacorDlg::ApplyToSelection(AdjustmentAction action) {
 
 void CvantacorDlg::OpenProject() {
   if (!projects_.Open()) return;
+  workspace_.reading.ListReplaced();
   model_->EntriesReplaced();
   // The picture at the kept index becomes the selected one, so the list agrees with the preview.
   if (workspace_.pictures.Current()) {
@@ -538,6 +544,7 @@ void CvantacorDlg::ShowThumbnailOptions() { optionDialog_->exec(); }
 void CvantacorDlg::MakeThumbnails() {
   std::vector<ItemFailure> failures;
   RunJob(this, tr("Making thumbnails"), [this, &failures](JobControl& job) {
+    if (!workspace_.reading.WaitUntilRead(job)) return;
     velmor::MakeThumbnails(workspace_.pictures, workspace_.thumbnailOptions, workspace_.thumbnailFolder,
                            services_.prompter, job);
     failures = job.Failures();

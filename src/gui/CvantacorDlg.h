@@ -56,6 +56,7 @@ class CvantacorDlg : public QMainWindow {
   QCheckBox* ShowPreviewBox() const { return showPreviewBox_; }
   QString SizeText() const;
   QString StatusText() const;
+  QString ReadingText() const;
   WebPreviewBrowser& Browser() const { return workspace_.Browser(); }
   CPrzegladara& Engine() const { return workspace_.Engine(); }
   SimpleWizardRecords& SimpleWizard() { return workspace_.simpleWizard; }
@@ -91,6 +92,9 @@ class CvantacorDlg : public QMainWindow {
   // Picture list.
   void AddPictures();
   void AddPictureFiles(const std::vector<std::string>& paths);
+  // Ties the list view, the preview and the status line to the reading of the pictures.
+  void FollowReading();
+  void ShowReading(int awaiting);
   void DeleteSelected();
   void DeleteAll();
   void SendTop() { MoveSelected(MoveKind::SendTop, false); }
@@ -162,6 +166,7 @@ class CvantacorDlg : public QMainWindow {
   QCheckBox* showPreviewBox_ = nullptr;
   QLabel* sizeLabel_ = nullptr;
   QLabel* statusLabel_ = nullptr;
+  QLabel* readingLabel_ = nullptr;  // how many pictures are still being read
   CTBrightness* brightness_ = nullptr;
   CTColorize* colorize_ = nullptr;
   CTOptionDialog* optionDialog_ = nullptr;

@@ -3,11 +3,15 @@
 #include "gui/GuiText.h"
 #include "gui/ImageConversion.h"
 #include "pictures/PictureList.h"
+#include "pictures/PictureOperations.h"
 
 namespace velmor {
 
 PictureListModel::PictureListModel(const PictureList& list, QObject* parent)
-    : QAbstractTableModel(parent), list_(list), rows_(list.Count()) {}
+    : QAbstractTableModel(parent),
+      list_(list),
+      rows_(list.Count()),
+      bareIcon_(IconOf(ToQImage(MakeListThumbnail(CxImage(), 0, 0)))) {}
 
 int PictureListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
@@ -33,17 +37,20 @@ QVariant PictureListModel::headerData(int section, Qt::Orientation orientation, 
   return {};
 }
 
+QIcon PictureListModel::IconOf(const QImage& picture) {
+  // The same picture when selected: the view would otherwise tint it.
+  const QPixmap pixmap = QPixmap::fromImage(picture);
+  QIcon icon;
+  icon.addPixmap(pixmap, QIcon::Normal);
+  icon.addPixmap(pixmap, QIcon::Selected);
+  return icon;
+}
+
 QIcon PictureListModel::Thumbnail(int row) const {
   const PictureEntry& entry = list_.entries[static_cast<size_t>(row)];
+  if (entry.awaitingPictures) return bareIcon_;
   auto found = thumbnails_.find(entry.pictureId);
-  if (found == thumbnails_.end()) {
-    // The same picture when selected: the view would otherwise tint it.
-    const QPixmap picture = QPixmap::fromImage(ToQImage(entry.thumbnail));
-    QIcon icon;
-    icon.addPixmap(picture, QIcon::Normal);
-    icon.addPixmap(picture, QIcon::Selected);
-    found = thumbnails_.insert(entry.pictureId, icon);
-  }
+  if (found == thumbnails_.end()) found = thumbnails_.insert(entry.pictureId, IconOf(ToQImage(entry.thumbnail)));
   return *found;
 }
 
@@ -52,6 +59,20 @@ void PictureListModel::EntriesAppended() {
   beginInsertRows({}, rows_, list_.Count() - 1);
   rows_ = list_.Count();
   endInsertRows();
+}
+
+void PictureListModel::EntryRead(int row) {
+  if (!list_.IsValidIndex(row)) return;
+  thumbnails_.remove(list_.entries[static_cast<size_t>(row)].pictureId);
+  const QModelIndex changed = index(row, 0);
+  Q_EMIT dataChanged(changed, changed, {Qt::DecorationRole});
+}
+
+void PictureListModel::EntryLeaving(int row) { beginRemoveRows({}, row, row); }
+
+void PictureListModel::EntryLeft() {
+  rows_ = list_.Count();
+  endRemoveRows();
 }
 
 void PictureListModel::EntriesRearranged() {

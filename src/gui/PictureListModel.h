@@ -26,13 +26,20 @@ class PictureListModel : public QAbstractTableModel {
   void EntriesRearranged();
   // The whole list was replaced (emptied or opened); ids start again, thumbnails are new.
   void EntriesReplaced();
+  // The row icon of the entry at `row` was read.
+  void EntryRead(int row);
+  // The entry at `row` is about to leave the list, and has left.
+  void EntryLeaving(int row);
+  void EntryLeft();
 
  private:
   QIcon Thumbnail(int row) const;
+  static QIcon IconOf(const QImage& picture);
 
   const PictureList& list_;
   int rows_ = 0;
   mutable QHash<int, QIcon> thumbnails_;  // by picture id
+  QIcon bareIcon_;                        // of the entries whose icon is still being read
 };
 
 }  // namespace velmor

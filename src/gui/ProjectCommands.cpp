@@ -27,7 +27,7 @@ bool ProjectCommands::Open() {
 bool ProjectCommands::SaveAs() {
   const std::string path =
       services_.files.SaveFile(FromQt(tr("Save Project as ...")), ChooserFilter(kProjectFilter), kProjectExtension);
-  if (path.empty()) return false;
+  if (path.empty() || !workspace_.reading.WaitWithProgress(owner_)) return false;
   BusyScope busy;
   if (!workspace_.project.SaveProject(path, services_.prompter)) return false;
   workspace_.listChanged = false;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QCoreApplication>
 
+class QWidget;
+
 namespace velmor {
 
 class Workspace;
@@ -13,11 +15,15 @@ class ProjectCommands {
   Q_DECLARE_TR_FUNCTIONS(ProjectCommands)
 
  public:
-  ProjectCommands(GuiServices& services, Workspace& workspace) : services_(services), workspace_(workspace) {}
+  // `owner` is the window the progress of a wait for the pictures shows over.
+  ProjectCommands(GuiServices& services, Workspace& workspace, QWidget* owner)
+      : services_(services), workspace_(workspace), owner_(owner) {}
 
   // Asks for a project file and replaces the list with it; true when it did.
   bool Open();
-  // Asks for a path and saves the list there; true when the project was written.
+  // Asks for a path and saves the list there once every picture of it is read (their size
+  // texts are stored; a file that is no picture leaves the list first); true when the
+  // project was written.
   bool SaveAs();
   // Whether the window may close: without changes at once; otherwise after the user chose
   // Discard, or Save and the save succeeded.
@@ -26,6 +32,7 @@ class ProjectCommands {
  private:
   GuiServices& services_;
   Workspace& workspace_;
+  QWidget* owner_;
 };
 
 }  // namespace velmor

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "album/WizardRecords.h"
+#include "gui/ListPictureReader.h"
 #include "library/CTTempLibrary.h"
 #include "pictures/CTSerialProject.h"
 #include "pictures/PictureList.h"
@@ -17,7 +18,7 @@ class CPrzegladara;
 class Prompter;
 class WebPreviewBrowser;
 
-// What the user builds up during a run: the picture list, the thumbnail options and folder,
+// What the user builds up during a run: the picture list with its reader, the thumbnail options and folder,
 // the file renamer's pattern and its last run, the wizards' records, the template library's index and the
 // album engine with its browser view. The application owns it and it outlives the main
 // window, so windows and dialogs only refer to it and never have to tear it down.
@@ -35,6 +36,8 @@ class Workspace {
   CPrzegladara& Engine() const { return *engine_; }
 
   PictureList pictures;
+  // Reads the preview copies and row icons of the pictures while the windows go on.
+  ListPictureReader reading{pictures};
   CTSerialProject project{pictures};
   // The list or an adjustment changed since the last open or save of a project.
   bool listChanged = false;

@@ -10,6 +10,7 @@
 #include "imaging/FormatDispatch.h"
 #include "imaging/ImageOrientation.h"
 #include "imaging/PictureFormats.h"
+#include "imaging/codecs/JpegCodec.h"
 
 namespace velmor {
 
@@ -74,6 +75,14 @@ bool CxImage::Load(const std::string& path, int format, const TargetSize& target
     return false;
   }
   return Decode(bytes.data(), bytes.size(), format, target);
+}
+
+bool CxImage::CanLoad(const std::string& path, int format) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(path, bytes) || bytes.empty()) return false;
+  if (format == kFormatJpeg) return JpegHeaderAccepted(bytes.data(), bytes.size());
+  CxImage picture;
+  return picture.Decode(bytes.data(), bytes.size(), format);
 }
 
 bool CxImage::Save(const std::string& path, int format) const {

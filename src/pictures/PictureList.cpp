@@ -32,37 +32,51 @@ const PictureEntry* PictureList::Current() const {
   return IsValidIndex(currentIndex) ? &entries[currentIndex] : nullptr;
 }
 
-std::optional<std::string> PictureList::LoadPictures(PictureEntry& entry) {
+FilePictures ReadFilePictures(const std::string& path) {
   // The list keeps only reduced copies, so a JPEG is decoded no larger than they need.
   const TargetSize previewSize = [](PictureSize full) {
     const FittedBox box = FitIntoBox(full.width, full.height, 0, 0, kPreviewImageWidth, kPreviewImageHeight);
     return PictureSize{box.width, box.height};
   };
+  FilePictures pictures;
   CxImage picture;
-  const ImageFormat format = FormatOfFileName(entry.picturePath);
-  if (format == kFormatUnknown || !picture.Load(entry.picturePath, format, previewSize)) {
-    entry.thumbnail = MakeListThumbnail(CxImage(), 0, 0);
-    entry.previewImage.Destroy();
-    return std::nullopt;
+  const ImageFormat format = FormatOfFileName(path);
+  if (format == kFormatUnknown || !picture.Load(path, format, previewSize)) {
+    pictures.thumbnail = MakeListThumbnail(CxImage(), 0, 0);
+    return pictures;
   }
   const int width = picture.GetSourceSize().width;
   const int height = picture.GetSourceSize().height;
   // The decoded picture is not needed any more: it is reduced in place for the preview, and
   // the row icon is drawn from that copy at the place the full size gives it.
   FitForPreview(picture, kPreviewImageWidth, kPreviewImageHeight);
-  entry.thumbnail = MakeListThumbnail(picture, width, height);
-  entry.previewImage = std::move(picture);
-  return std::to_string(width) + "x" + std::to_string(height);
+  pictures.thumbnail = MakeListThumbnail(picture, width, height);
+  pictures.previewImage = std::move(picture);
+  pictures.sizeText = std::to_string(width) + "x" + std::to_string(height);
+  return pictures;
 }
 
-std::optional<PictureEntry> PictureList::EntryOfFile(const std::string& path) {
+void TakePictures(PictureEntry& entry, FilePictures pictures, bool withSize) {
+  entry.previewImage = std::move(pictures.previewImage);
+  entry.thumbnail = std::move(pictures.thumbnail);
+  if (withSize && pictures.sizeText) entry.sizeText = std::move(*pictures.sizeText);
+  entry.awaitingPictures = false;
+}
+
+PictureEntry PictureList::NamedEntry(const std::string& path) {
   PictureEntry entry;
   entry.picturePath = path;
   entry.pictureName = path;
   SplitPath(path, entry.pictureFolder, entry.pictureName);
-  std::optional<std::string> sizeText = LoadPictures(entry);
-  if (!sizeText) return std::nullopt;
-  entry.sizeText = std::move(*sizeText);
+  entry.awaitingPictures = true;
+  return entry;
+}
+
+std::optional<PictureEntry> PictureList::EntryOfFile(const std::string& path) {
+  PictureEntry entry = NamedEntry(path);
+  FilePictures pictures = ReadFilePictures(path);
+  if (!pictures.sizeText) return std::nullopt;
+  TakePictures(entry, std::move(pictures), true);
   return entry;
 }
 
@@ -209,9 +223,22 @@ void PictureList::RebuildPictureList(Prompter& prompter) {
   });
   if (!missing.empty()) prompter.tellDetails(kBrokenLinksMessage, missing, "Velmor", PromptIcon::Warning);
   nextPictureId = 0;
-  for (PictureEntry& entry : entries) entry.pictureId = nextPictureId++;
+  for (PictureEntry& entry : entries) {
+    entry.pictureId = nextPictureId++;
+    entry.previewImage.Destroy();
+    entry.thumbnail.Destroy();
+    entry.awaitingPictures = true;
+  }
+}
+
+void PictureList::ReadAwaitingPictures() {
   RunOrdered(
-      Count(), 0, [this](int index, int) { LoadPictures(entries[index]); }, [](int) {});
+      Count(), 0,
+      [this](int index, int) {
+        PictureEntry& entry = entries[index];
+        if (entry.awaitingPictures) TakePictures(entry, ReadFilePictures(entry.picturePath), false);
+      },
+      [](int) {});
 }
 
 }  // namespace velmor

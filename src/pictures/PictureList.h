@@ -14,7 +14,8 @@ class JobControl;
 class Prompter;
 
 // One picture of the list: where its file is, what the user changed about it, and the two
-// reduced copies made when it was added (the files are read again only to write pictures).
+// reduced copies read from its file after it was added (the files are read again only to
+// write pictures).
 struct PictureEntry : Adjustments {
   std::string picturePath;    // the full path of the file
   std::string pictureFolder;  // the path up to and including its last "/"
@@ -23,7 +24,24 @@ struct PictureEntry : Adjustments {
   int32_t pictureId = 0;      // identity that survives moves
   CxImage previewImage;       // fitted into 230 x 220, no adjustments; empty if unreadable
   CxImage thumbnail;          // the 50 x 50 row icon
+  // The preview copy and the row icon are still to be read (both empty until then); a file
+  // just added gets its size text then too.
+  bool awaitingPictures = false;
 };
+
+// What reading a picture file gives its entry: the preview copy, the row icon and the size
+// text. A file that cannot be read gives an empty copy, a bare icon and no size text.
+struct FilePictures {
+  CxImage previewImage;
+  CxImage thumbnail;
+  std::optional<std::string> sizeText;
+};
+// Reads `path` once, reduced, into the pictures its entry keeps. Touches no list, so it may
+// run on any thread.
+FilePictures ReadFilePictures(const std::string& path);
+// Gives `entry` the pictures read from its file, and their size text when `withSize`; the
+// entry no longer awaits them.
+void TakePictures(PictureEntry& entry, FilePictures pictures, bool withSize);
 
 enum class MoveKind { SendTop, MoveUp, MoveDown, SendBack };
 
@@ -64,6 +82,8 @@ class PictureList {
                                                   int workers = 0);
   // Appends prepared entries, giving each the next free id; returns how many.
   int AppendEntries(std::vector<PictureEntry> prepared);
+  // The entry of `path` with its names only: nothing is read, it awaits its pictures.
+  static PictureEntry NamedEntry(const std::string& path);
 
   // Removes the given rows (any order, duplicates and invalid rows ignored). When rows
   // remain, the last removed position (moved back inside the list) becomes current and is
@@ -92,22 +112,22 @@ class PictureList {
   void ApplyAdjustments(CxImage& image, int index) const;
 
   // After the entries were read from a project: drops entries whose files are gone (telling
-  // "One or more file links are broken" once, naming them), renumbers the ids from 0 and remakes every
-  // preview copy and row icon. Names, sizes and adjustments stay as read; a picture that
-  // cannot be read keeps its entry with an empty preview copy and a bare row icon.
+  // "One or more file links are broken" once, naming them), renumbers the ids from 0 and
+  // marks every entry as awaiting its preview copy and row icon, which are read apart (a
+  // window reads them while it shows the list; a batch needs none).
   void RebuildPictureList(Prompter& prompter);
+  // Reads the pictures of every entry that awaits them, on one thread per hardware thread.
+  // Names, sizes and adjustments stay as they are; a picture that cannot be read keeps its
+  // entry with an empty preview copy and a bare row icon.
+  void ReadAwaitingPictures();
 
   std::vector<PictureEntry> entries;
   int32_t currentIndex = -1;  // the picture the preview shows; -1 for none
   int32_t nextPictureId = 0;
 
  private:
-  // The entry of one file, or nothing when it cannot be added.
+  // The entry of one file, read, or nothing when it cannot be added.
   static std::optional<PictureEntry> EntryOfFile(const std::string& path);
-  // Fills the preview copy and the row icon of `entry` from its file, decoding it once.
-  // Returns the picture's size text, or nothing when the file cannot be read (the preview
-  // copy is then empty and the row icon bare).
-  static std::optional<std::string> LoadPictures(PictureEntry& entry);
   void MoveOne(MoveKind kind, int index, int& focusRow);
 };
 

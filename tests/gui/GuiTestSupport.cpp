@@ -147,6 +147,11 @@ QToolButton* MainWindowFixture::Button(const char* name) const {
 void MainWindowFixture::AddPictures(const std::vector<std::string>& paths) {
   files.openFiles.push_back(paths);
   Trigger("addPictures");
+  WaitForPictures();
+}
+
+void MainWindowFixture::WaitForPictures() {
+  EXPECT_TRUE(QTest::qWaitFor([this] { return workspace->reading.Awaiting() == 0; }, 20000));
 }
 
 std::vector<std::string> MainWindowFixture::MakePictures(int count) {

@@ -77,8 +77,11 @@ class MainWindowFixture : public ::testing::Test {
   void OpenWindow();
   void Trigger(const char* action);
   QToolButton* Button(const char* name) const;
-  // Adds pictures through the Add Pictures command, as chosen in the file dialog.
+  // Adds pictures through the Add Pictures command, as chosen in the file dialog, and waits
+  // until their pictures are read.
   void AddPictures(const std::vector<std::string>& paths);
+  // Handles events until the workspace's reader has read every picture.
+  void WaitForPictures();
   // Pictures a.png, b.png, ... of 64 x 32 pixels, each in its own colour.
   std::vector<std::string> MakePictures(int count);
   std::vector<std::string> Names() const;

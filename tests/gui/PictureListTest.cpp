@@ -8,11 +8,26 @@
 
 #include "GuiTestSupport.h"
 #include "PhoneFormats.h"
+#include "core/FileIo.h"
+#include "core/FolderListing.h"
+#include "pictures/CTSerialProject.h"
 
 namespace velmor::test {
 namespace {
 
 using PictureListTest = MainWindowFixture;
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  ReadFileBytes(path, bytes);
+  return bytes;
+}
+
+std::vector<std::string> FileNamesOf(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
+  return names;
+}
 
 TEST_F(PictureListTest, AddPicturesTakesTheChosenPicturesInOrder) {
   std::vector<std::string> paths = MakePictures(2);
@@ -60,6 +75,51 @@ TEST_F(PictureListTest, DroppedFilesAreAddedAtTheEnd) {
   QCoreApplication::sendEvent(window.get(), &drop);
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "drop.jpg", "phone.heic", "phone.avif", "web.webp"}));
   EXPECT_EQ(ShownNames(), Names());
+}
+
+// The names are listed at once and the pictures read behind; a save and a thumbnail batch
+// started meanwhile wait for the reading and never see an entry still being made.
+TEST_F(PictureListTest, NamesComeAtOnceAndBatchesWaitForThePictures) {
+  std::vector<std::string> paths = MakePictures(6);
+  for (int i = 0; i < 40; ++i)
+    paths.push_back(WriteSolidPicture(dir, "p" + std::to_string(i) + ".jpg", 900, 600, {9, 9, 9}));
+  const std::string damaged = dir.write("damaged.png", "not a picture");
+  paths.insert(paths.begin() + 3, damaged);
+  files.openFiles.push_back(paths);
+  Trigger("addPictures");
+  // Nothing is read before the window handles events again.
+  EXPECT_EQ(window->Pictures().Count(), 47);
+  EXPECT_EQ(window->ListView()->model()->rowCount(), 47);
+  EXPECT_EQ(window->ReadingText(), QStringLiteral("Reading pictures: 47 left"));
+  EXPECT_TRUE(window->Pictures().entries[0].awaitingPictures);
+  EXPECT_EQ(window->ListView()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().availableSizes(),
+            QList<QSize>{QSize(50, 50)});  // the bare cell meanwhile
+
+  const std::string project = dir.file("early.vpf");
+  files.saveFile = {project};
+  Trigger("saveProject");
+  std::vector<PictureEntry> saved;
+  ASSERT_EQ(CTSerialProject::ReadEntries(ReadBytes(project), saved), ProjectReadError::None);
+  ASSERT_EQ(saved.size(), 46u);  // the damaged file had left before the save
+  for (const PictureEntry& entry : saved) EXPECT_FALSE(entry.sizeText.empty()) << entry.pictureName;
+  EXPECT_EQ(saved[3].pictureName, "d.png");
+  EXPECT_EQ(window->ReadingText(), QString());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].details, damaged);
+
+  // Delete All while pictures are read forgets them; a batch right after an add waits for it.
+  files.openFiles.push_back(paths);
+  Trigger("addPictures");
+  prompter.answers = {true};
+  Trigger("deleteAll");
+  EXPECT_EQ(window->ReadingText(), QString());
+  files.openFiles.push_back({paths[0], damaged, paths[10]});
+  Trigger("addPictures");
+  workspace->thumbnailFolder = dir.file("thumbs");
+  dir.write("thumbs/.keep", "");
+  Trigger("makeThumbnails");
+  EXPECT_EQ(FileNamesOf(dir.file("thumbs")), (std::vector<std::string>{".keep", "a.png", "p3.jpg"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.png", "p3.jpg"}));
 }
 
 TEST_F(PictureListTest, SelectionDecidesTheCurrentPicture) {

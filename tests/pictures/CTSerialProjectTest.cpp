@@ -156,6 +156,11 @@ TEST_F(ProjectFileTest, ReopenDropsMissingFilesWithOneMessage) {
   EXPECT_TRUE(list.entries[1].sharpenFlag);
   EXPECT_EQ(list.entries[1].brightnessContrast, (Point{4, 5}));
   EXPECT_EQ(list.entries[1].sizeText, "12x8");
+  // The pictures are read apart, once asked for.
+  EXPECT_TRUE(list.entries[1].awaitingPictures);
+  EXPECT_FALSE(list.entries[1].previewImage.IsValid());
+  list.ReadAwaitingPictures();
+  EXPECT_FALSE(list.entries[1].awaitingPictures);
   EXPECT_EQ(list.entries[1].previewImage.GetWidth(), 12);
   EXPECT_EQ(list.entries[1].thumbnail.GetWidth(), 50);
   EXPECT_EQ(list.currentIndex, 1);  // left as it was
@@ -229,6 +234,7 @@ TEST_F(ProjectFileTest, UnreadableAndUnknownPicturesKeepTheirRows) {
   ASSERT_TRUE(project.OpenProject(path, prompter));
   EXPECT_TRUE(prompter.messages.empty());
   ASSERT_EQ(Names(), (std::vector<std::string>{"broken.png", "notes.txt"}));
+  list.ReadAwaitingPictures();
   for (const PictureEntry& entry : list.entries) {
     EXPECT_FALSE(entry.previewImage.IsValid());
     EXPECT_EQ(entry.thumbnail.GetWidth(), 50);

@@ -45,6 +45,7 @@ bool CTTagWizContener::validateCurrentPage() {
   if (page && !page->PullForLeaving()) return false;
   if (currentId() != Pictures) return QWizard::validateCurrentPage();
   return RunAlbumFinish(this, services_.prompter, links_.openUrl, [this](JobControl& job) {
+    if (!links_.PicturesReady(records_.folders.sourceKind, job)) return AlbumOutcome{};
     return FinishTagAlbum(records_, {pictures_, services_.prompter, job, DataFolder()});
   });
 }

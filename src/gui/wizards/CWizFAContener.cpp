@@ -81,6 +81,7 @@ bool CWizFAContener::validateCurrentPage() {
 
 bool CWizFAContener::Finish() {
   return RunAlbumFinish(this, services_.prompter, links_.openUrl, [this](JobControl& job) {
+    if (!links_.PicturesReady(records_.folders.sourceKind, job)) return AlbumOutcome{};
     return FinishTableAlbum(records_, {pictures_, services_.prompter, job, DataFolder()});
   });
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "album/AlbumSettings.h"
+
 class QPixmap;
 class QString;
 class QUrl;
@@ -9,6 +11,8 @@ class QWidget;
 class QWizard;
 
 namespace velmor {
+
+class JobControl;
 
 // What an album wizard sheet needs from the main window besides the records and the engine.
 struct WizardLinks {
@@ -20,6 +24,14 @@ struct WizardLinks {
   std::function<bool(const QUrl&)> openUrl;
   // The engine's browser view, whose finished loads the preview panes capture.
   QWebEngineView* view = nullptr;
+  // On the Finish's thread: waits until the pictures of the list are read (the window reads
+  // them behind an add); false when the job was cancelled meanwhile. Empty: nothing to wait for.
+  std::function<bool(JobControl& job)> waitForPictures;
+
+  // Whether a run from `source` may start: a run from the picture list waits for its pictures.
+  bool PicturesReady(SourceKind source, JobControl& job) const {
+    return source != SourceKind::PictureList || !waitForPictures || waitForPictures(job);
+  }
 };
 
 // What the album wizard sheets look like alike: `caption`, the modern style with `logo` as the

@@ -212,6 +212,17 @@ bool ReadJpegSize(const uint8_t* data, size_t size, PictureSize& full) {
   return ok;
 }
 
+bool JpegHeaderAccepted(const uint8_t* data, size_t size) {
+  jpeg_decompress_struct codec;
+  std::memset(&codec, 0, sizeof codec);
+  ErrorHandler handler;
+  InstallErrorHandler(reinterpret_cast<j_common_ptr>(&codec), handler);
+  const bool ok = ReadHeader(codec, handler, data, size) &&
+                  CxImage::SizeAllowed(codec.image_width, codec.image_height) && FileCanHoldBlocks(codec, size);
+  jpeg_destroy_decompress(&codec);
+  return ok;
+}
+
 int JpegScaleFor(PictureSize full, PictureSize target) {
   for (int denominator : {8, 4, 2}) {
     // libjpeg rounds the reduced size up.

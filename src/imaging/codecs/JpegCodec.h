@@ -18,6 +18,10 @@ inline bool DecodeJpeg(const uint8_t* data, size_t size, CxImage& image) {
 }
 // The picture size a JPEG's header gives; false when the header cannot be read.
 bool ReadJpegSize(const uint8_t* data, size_t size, PictureSize& full);
+// Whether decoding would start: the header reads, its size is within the budget and the data
+// is long enough for its blocks. Data that breaks off or goes wrong later is found only by
+// decoding.
+bool JpegHeaderAccepted(const uint8_t* data, size_t size);
 // The strongest reduction (8, 4, 2, else 1) at which a `full` picture still has at least
 // kJpegScaleMargin times `target` in each direction, so that shrinking the reduced picture
 // to `target` stays close to shrinking the full one.

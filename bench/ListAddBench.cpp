@@ -1,0 +1,196 @@
+// Adding 1000 photos to the main window's picture list (the forty photos of bench/make_photos.sh
+// under distinct names, hard links in a temporary folder), against libjpeg's own 1/8 decode of
+// the same files on as many threads as the window's reader uses, the floor of any reader:
+//   - listed: from the add until it returns with every name in the list view;
+//   - longest wait of the window's event loop while the pictures are read (a 10 ms timer);
+//   - done: until every icon and preview copy is in; cpu and peak memory of the whole process.
+// The two alternate over several rounds, each a child process of its own (peak memory its own).
+// Usage: ListAddBench [photo folder (/tmp/velbench/photos)] [rounds (3)]
+// jpeglib.h needs size_t and FILE declared first.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/FileIo.h"
+#include "core/OrderedWorkers.h"
+#include "core/RecordingPrompter.h"
+#include "gui/ColorChooser.h"
+#include "gui/CvantacorDlg.h"
+#include "gui/FileChooser.h"
+#include "gui/GuiServices.h"
+#include "gui/Workspace.h"
+
+namespace {
+
+constexpr int kPictures = 1000;
+
+struct Measure {
+  double listed = 0, longestWait = 0, done = 0;  // seconds
+  double cpu = 0, peakMiB = 0;
+};
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+// Runs `work` in a child; it writes its three times into the pipe.
+Measure InChild(const std::function<Measure()>& work) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {};
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const Measure measure = work();
+    (void)!write(pipeEnds[1], &measure, sizeof measure);
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  Measure measure;
+  (void)!read(pipeEnds[0], &measure, sizeof measure);
+  close(pipeEnds[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  measure.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+  measure.peakMiB = usage.ru_maxrss / 1024.0;
+  return measure;
+}
+
+class NoFiles : public velmor::FileChooser {
+ public:
+  std::vector<std::string> OpenFiles(const std::string&, const std::string&) override { return {}; }
+  std::string OpenFile(const std::string&, const std::string&) override { return {}; }
+  std::string OpenFileIn(const std::string&, const std::string&, const std::string&) override { return {}; }
+  std::string SaveFile(const std::string&, const std::string&, const std::string&) override { return {}; }
+  std::string ChooseFolder(const std::string&) override { return {}; }
+  std::string ChooseFolderIn(const std::string&, const std::string&) override { return {}; }
+};
+
+class NoColours : public velmor::ColorChooser {
+ public:
+  bool ChooseColor(uint32_t, uint32_t&) override { return false; }
+};
+
+Measure AddToWindow(const std::vector<std::string>& paths) {
+  int argc = 1;
+  char name[] = "ListAddBench";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  velmor::RecordingPrompter prompter;
+  NoFiles files;
+  NoColours colours;
+  velmor::GuiServices services{prompter, files, colours};
+  velmor::Workspace workspace(prompter);
+  velmor::CvantacorDlg window(services, workspace);
+  window.show();
+  application.processEvents();
+
+  Measure measure;
+  QElapsedTimer clock;
+  clock.start();
+  window.AddDroppedFiles(paths);
+  if (window.ListView()->model()->rowCount() == kPictures) measure.listed = clock.nsecsElapsed() / 1e9;
+  qint64 last = clock.nsecsElapsed();
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    measure.longestWait = std::max(measure.longestWait, (now - last) / 1e9);
+    last = now;
+    if (workspace.reading.Awaiting() == 0) {
+      measure.done = now / 1e9;
+      application.quit();
+    }
+  });
+  beat.start(10);
+  application.exec();
+  return measure;
+}
+
+// libjpeg's 1/8 decode of every file, on the reader's number of threads.
+Measure Floor(const std::vector<std::string>& paths) {
+  QElapsedTimer clock;
+  clock.start();
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i; (i = next++) < paths.size();) {
+      std::vector<uint8_t> bytes;
+      if (!velmor::ReadFileBytes(paths[i], bytes)) continue;
+      jpeg_decompress_struct codec;
+      jpeg_error_mgr errors;
+      codec.err = jpeg_std_error(&errors);
+      jpeg_create_decompress(&codec);
+      jpeg_mem_src(&codec, bytes.data(), bytes.size());
+      jpeg_read_header(&codec, TRUE);
+      codec.scale_denom = 8;
+      codec.out_color_space = JCS_RGB;
+      jpeg_start_decompress(&codec);
+      std::vector<uint8_t> row(static_cast<size_t>(codec.output_width) * 3);
+      JSAMPROW rows[] = {row.data()};
+      while (codec.output_scanline < codec.output_height) jpeg_read_scanlines(&codec, rows, 1);
+      jpeg_finish_decompress(&codec);
+      jpeg_destroy_decompress(&codec);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int i = 0; i < velmor::DefaultWorkerCount(); ++i) threads.emplace_back(work);
+  for (std::thread& thread : threads) thread.join();
+  Measure measure;
+  measure.done = clock.nsecsElapsed() / 1e9;
+  return measure;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string photos = argc > 1 ? argv[1] : "/tmp/velbench/photos";
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+  const std::filesystem::path work = std::filesystem::temp_directory_path() / ("list-add-" + std::to_string(getpid()));
+  std::filesystem::create_directories(work / "data");
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  setenv("VELMOR_DATA_DIR", (work / "data").c_str(), 1);
+  std::vector<std::string> paths;
+  for (int i = 0; i < kPictures; ++i) {
+    const std::filesystem::path link = work / ("photo" + std::to_string(i) + ".jpg");
+    std::filesystem::create_hard_link(std::filesystem::path(photos) / ("photo" + std::to_string(i % 40 + 1) + ".jpg"),
+                                      link);
+    paths.push_back(link);
+  }
+  std::vector<double> listed, waits, done, cpu, floorDone, floorCpu;
+  double peak = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    const Measure add = InChild([&] { return AddToWindow(paths); });
+    const Measure floor = InChild([&] { return Floor(paths); });
+    std::printf(
+        "round %d: listed %.2f s, longest wait %.3f s, done %.2f s (cpu %.2f s, peak %.0f MiB); "
+        "libjpeg 1/8 %.2f s (cpu %.2f s)\n",
+        round, add.listed, add.longestWait, add.done, add.cpu, add.peakMiB, floor.done, floor.cpu);
+    listed.push_back(add.listed), waits.push_back(add.longestWait), done.push_back(add.done), cpu.push_back(add.cpu);
+    floorDone.push_back(floor.done), floorCpu.push_back(floor.cpu), peak = std::max(peak, add.peakMiB);
+  }
+  std::printf("median: listed %.2f s, longest wait %.3f s, icons done %.2f s (cpu %.2f s), peak %.0f MiB\n",
+              Median(listed), Median(waits), Median(done), Median(cpu), peak);
+  std::printf("ratio to the decoder floor: wall %.2f, cpu %.2f\n", Median(done) / Median(floorDone),
+              Median(cpu) / Median(floorCpu));
+  std::filesystem::remove_all(work);
+  return 0;
+}
