@@ -7,6 +7,7 @@
 
 #include "album/AlbumOutcome.h"
 #include "album/AlbumSettings.h"
+#include "album/PictureRecord.h"
 #include "core/Messages.h"
 
 namespace velmor {
@@ -40,7 +41,8 @@ inline constexpr const char* kEmptyFolderMessage = Messages::tr("Selected folder
 inline constexpr const char* kEmptyPictureListMessage = Messages::tr("Picture List is empty");
 inline constexpr const char* kSimpleEmptyPictureListMessage = Messages::tr("Picture list is empty");
 inline constexpr const char* kPageNameReason = Messages::tr("the page name is not a single file name");
-inline constexpr const char* kNoSupportedFormatMessage = Messages::tr("Source folder doesn't contain any supported format");
+inline constexpr const char* kNoSupportedFormatMessage =
+    Messages::tr("Source folder doesn't contain any supported format");
 // The most rows, and the most columns, an album page can have: more would only be empty cells.
 inline constexpr int32_t kMostTableCells = 10000;
 // "A table of R rows and C columns is more than an album page can hold (at most 10000 of each)".
@@ -166,7 +168,9 @@ class AlbumRunner {
 
   // ---- Picture export ------------------------------------------------------------------
   // Exports every picture of `source` with the values of `pass` as one PictureBatch that
-  // reports to the job control (when set). False when the source is refused (after its
+  // reports to the job control (when set). After UsePictureRecord the pictures whose files
+  // are unchanged are kept as they are, and the album's record is replaced afterwards, a
+  // cancelled pass's too. False when the source is refused (after its
   // message: a missing folder, an empty list, and in the Simple run a folder without any
   // supported file), when the pass's naming pattern is refused or its overwrite question is
   // answered Cancel, or when the job was cancelled.
@@ -175,6 +179,9 @@ class AlbumRunner {
   // per picture for both (PictureBatch::RunPaired); the same files as the two passes one
   // after the other.
   bool ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large);
+  // From now on the passes keep the unchanged pictures of the album in `destination` (none
+  // when `rebuildAll`) and leave it the record of this run's pictures.
+  void UsePictureRecord(const std::string& destination, bool rebuildAll);
   // Copies a navigation button picture unchanged into destination/images/nav; a picture of
   // an unsupported type, or one that does not load, is passed over.
   static void CopyButtonPicture(const std::string& path, const std::string& destination);
@@ -249,6 +256,8 @@ class AlbumRunner {
   int PicturesPerPage() const;
   // The text after the last "." of the album template's file name.
   std::string TemplateExtension() const;
+  // Replaces the album's picture record with what this run's passes remembered.
+  void SavePictureRecord();
   // The thumbnail pass, the large picture pass and the button copies of a Table or Tag run.
   bool ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails, LargeImageSettings& largeImages,
                          const NavigationSettings& navigation, const PictureList& pictures);
@@ -279,6 +288,7 @@ class AlbumRunner {
   Prompter& prompter_;
   JobControl* job_ = nullptr;
   std::filesystem::file_time_type started_;  // when the runner was made
+  PictureRecord pictureRecord_;
 };
 
 }  // namespace velmor

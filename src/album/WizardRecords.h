@@ -19,6 +19,7 @@ struct FolderSettings {
   CTRenamer pageNaming = CTRenamer::PageNamingDefaults();
   std::string pageNameSample = "OrginalName01.ext";
   uint8_t tagMode = 0;
+  int32_t rebuildAll = 0;  // "Rebuild every picture" of the wizard's last step; not stored
 };
 
 // Template and table layout (step 2 of the Table Based wizard).
@@ -39,7 +40,7 @@ struct TableSettings {
   std::string tableHeight;  // passes ValidateSizeText
   uint8_t templateFromLibrary = 0;
   std::string libraryTemplateName;
-  std::string albumTitle;  // typed in the library dialog; replaces "<album_title>"; not stored
+  std::string albumTitle;                           // typed in the library dialog; replaces "<album_title>"; not stored
   CTRenamer hiddenNaming = HiddenNamingDefaults();  // shown nowhere; kept in the settings file
 
   // "n/a", "n/a", "counter" with 2 digits.
@@ -140,6 +141,7 @@ struct SimpleSettings {
   std::string largeTemplatePath;  // written by the template library dialog
   std::string libraryTemplateName;
   std::string albumTitle;  // typed in the library dialog; replaces "<album_title>"; not stored
+  int32_t rebuildAll = 0;  // "Rebuild every picture"; not stored
 };
 
 // The records of each wizard sheet, with the defaults that the sheet gives its pages once,

@@ -39,6 +39,10 @@ const char* const kOverview =
     "The values without an option come from a wizard settings file (--settings FILE.vws) or are\n"
     "the wizard's defaults.\n"
     "\n"
+    "Made again into the same folder, an album keeps every picture whose source and settings are\n"
+    "unchanged since the last run there and writes only the others; its pages are always written.\n"
+    "--full rebuilds every picture.\n"
+    "\n"
     "Run 'velmor-cli album simple --help' (or table, tag) for the options.\n";
 
 // What the command line says about the album; values not given stay as the settings say.
@@ -54,7 +58,8 @@ struct AlbumArguments {
   std::optional<int32_t> columns;
   std::optional<bool> large;
   std::optional<NavigationKind> navigation;
-  int jobs = 0;  // pictures made at once; 0 for one per hardware thread
+  bool full = false;  // rebuild every picture
+  int jobs = 0;       // pictures made at once; 0 for one per hardware thread
 };
 
 // Everything a run works on: the wizards' records and the picture list.
@@ -78,6 +83,9 @@ ArgumentParser MakeParser(const std::string& kind) {
   parser.AddOption("dest", "DIR", "the album folder (made when missing)");
   AddPictureSourceOptions(parser);
   AddJobsOption(parser);
+  parser.AddFlag("full",
+                 "rebuild every picture (without it, the pictures whose source and settings are unchanged\n"
+                 "since the last run into the folder are kept as they are)");
   parser.AddOption("template", "FILE", "the album template");
   if (kind != "tag") {
     parser.AddOption("library-template", "NAME", "a template of the library by name (see 'velmor-cli library list')");
@@ -120,6 +128,7 @@ AlbumArguments ReadArguments(ArgumentParser& parser, const std::string& kind) {
   arguments.kind = kind;
   arguments.source = ReadPictureSource(parser, parser.Operands());
   arguments.jobs = ReadJobs(parser);
+  arguments.full = parser.Has("full");
   if (parser.Has("dest")) arguments.destination = parser.Text("dest");
   arguments.templatePath = parser.Text("template");
   arguments.libraryTemplate = parser.Text("library-template");
@@ -240,6 +249,7 @@ int RunSimple(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.rows) simple.rows = *arguments.rows;
   if (arguments.columns) simple.columns = *arguments.columns;
   if (arguments.large) simple.useLargePreview = *arguments.large ? 1 : 0;
+  if (arguments.full) simple.rebuildAll = 1;
   ApplyLowerBounds(simple);
 
   if (!arguments.libraryTemplate.empty()) {
@@ -266,6 +276,7 @@ int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.columns) records.table.columns = *arguments.columns;
   if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
   if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
+  if (arguments.full) records.folders.rebuildAll = 1;
   ApplyLowerBounds(records.table);
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
@@ -297,6 +308,7 @@ int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.destination) records.folders.destinationFolder = *arguments.destination;
   if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
   if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
+  if (arguments.full) records.folders.rebuildAll = 1;
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
   if (!arguments.templatePath.empty()) records.tagTemplate.templatePath = arguments.templatePath;

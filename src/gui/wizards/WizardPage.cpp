@@ -1,5 +1,6 @@
 #include "gui/wizards/WizardPage.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -31,6 +32,17 @@ WizardPage::WizardPage(CPrzegladara& engine, GuiServices& services, bool tagMode
   side->addWidget(preview_);
   side->addStretch();
   columns->addLayout(side);
+}
+
+void WizardPage::AddRebuildChoice(int32_t& rebuildAll) {
+  auto* box = new QCheckBox(tr("Rebuild every picture"), this);
+  box->setObjectName(QStringLiteral("rebuildAll"));
+  box->setToolTip(
+      tr("Without it, the pictures of an album made before in the destination folder are kept when "
+         "their source and settings are unchanged"));
+  box->setChecked(rebuildAll != 0);
+  connect(box, &QCheckBox::toggled, this, [&rebuildAll](bool on) { rebuildAll = on ? 1 : 0; });
+  Body()->addWidget(box);
 }
 
 bool WizardPage::PullForLeaving() {
