@@ -59,7 +59,7 @@ concept RecordOf = std::is_same_v<std::remove_const_t<Record>, Base>;
 // record in file order; `record` may be const, and the fields are then too.
 
 template <typename R, typename Visit>
-requires RecordOf<R, SimpleSettings>
+  requires RecordOf<R, SimpleSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<SimpleSettings>;
   namespace w = settings_words;
@@ -82,7 +82,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 }
 
 template <typename R, typename Visit>
-requires RecordOf<R, FolderSettings>
+  requires RecordOf<R, FolderSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<FolderSettings>;
   namespace w = settings_words;
@@ -98,7 +98,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 }
 
 template <typename R, typename Visit>
-requires RecordOf<R, TableSettings>
+  requires RecordOf<R, TableSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<TableSettings>;
   namespace w = settings_words;
@@ -145,7 +145,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 
 // The thumbnails: their size is the preview's sample size too.
 template <typename R, typename Visit>
-requires RecordOf<R, ThumbnailSettings>
+  requires RecordOf<R, ThumbnailSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<ThumbnailSettings>;
   namespace w = settings_words;
@@ -166,7 +166,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 
 // The large pictures: unlike the thumbnails, the picture type follows the resize mode.
 template <typename R, typename Visit>
-requires RecordOf<R, LargeImageSettings>
+  requires RecordOf<R, LargeImageSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<LargeImageSettings>;
   namespace w = settings_words;
@@ -185,7 +185,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 }
 
 template <typename R, typename Visit>
-requires RecordOf<R, LargePageSettings>
+  requires RecordOf<R, LargePageSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<LargePageSettings>;
   namespace w = settings_words;
@@ -203,7 +203,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 
 // The next picture's path comes before the previous picture's.
 template <typename R, typename Visit>
-requires RecordOf<R, NavigationSettings>
+  requires RecordOf<R, NavigationSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<NavigationSettings>;
   namespace w = settings_words;
@@ -225,7 +225,7 @@ void ForEachSetting(R& r, Visit&& visit) {
 }
 
 template <typename R, typename Visit>
-requires RecordOf<R, TagTemplateSettings>
+  requires RecordOf<R, TagTemplateSettings>
 void ForEachSetting(R& r, Visit&& visit) {
   using W = RunWrite<TagTemplateSettings>;
   visit(r.reservedNumber, SettingInfo{"reserved number"}, W{});
