@@ -38,8 +38,8 @@ void WizardPage::AddRebuildChoice(int32_t& rebuildAll) {
   auto* box = new QCheckBox(tr("Rebuild every picture"), this);
   box->setObjectName(QStringLiteral("rebuildAll"));
   box->setToolTip(
-      tr("Without it, the pictures of an album made before in the destination folder are kept when "
-         "their source and settings are unchanged"));
+      tr("When unchecked, the pictures of an album already in the destination folder are kept if their source "
+         "and settings have not changed"));
   box->setChecked(rebuildAll != 0);
   connect(box, &QCheckBox::toggled, this, [&rebuildAll](bool on) { rebuildAll = on ? 1 : 0; });
   Body()->addWidget(box);
