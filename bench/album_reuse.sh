@@ -3,7 +3,7 @@
 # pictures) over the 40 photos of the shared set, timed as the user runs it, process start
 # included. Each round alternates a first run into an empty folder, a second run with nothing
 # changed, and vipsthumbnail making the same two sizes for scale. Then 3 of the 40 sources are
-# touched and the files that the next run writes are listed (a written picture is a new file:
+# touched and the pictures that the next run writes are listed (a written picture is a new file:
 # pictures are replaced by renaming, so their inode changes).
 # Usage: bench/album_reuse.sh [path/to/velmor-cli] [rounds]
 set -euo pipefail
@@ -46,7 +46,7 @@ if [ ${#peers[@]} -gt 0 ]; then
   echo "        vipsthumbnail $peerTime s; first/vips $(echo "scale=3; $first / $peerTime" | bc), second/vips $(echo "scale=3; $second / $peerTime" | bc)"
 fi
 
-inodes() { find out/images -type f -printf '%i %P\n' | sort -k2; }
+inodes() { find out/images/thumbnails out/images/largeimages -type f -printf '%i %P\n' | sort -k2; }
 inodes >before
 touch photos/photo7.jpg photos/photo19.jpg photos/photo33.jpg
 t0=$(now); album; t1=$(now)
