@@ -106,7 +106,8 @@ class PictureBatch {
   TargetSize Target() const;
   // The items the batch has to make: all but the kept ones.
   int WorkCount() const;
-  // Reports a made item to the job; true when its file was written and is kept.
+  // Reports a made item to the job (a kept item is not reported); true when this run wrote
+  // its file and no later item replaces it.
   bool Report(JobControl& job, size_t item, const std::string& failure) const;
 
   PictureRecipe recipe_;
