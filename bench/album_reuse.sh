@@ -24,8 +24,8 @@ album() {  # extra options...
 }
 peer() {
   rm -rf peer && mkdir -p peer/small peer/large
-  vipsthumbnail photos/*.jpg --size 150x150 -o "peer/small/%s.jpg[Q=70]"
-  vipsthumbnail photos/*.jpg --size 450x450 -o "peer/large/%s.jpg[Q=70]"
+  vipsthumbnail photos/*.jpg --size 150x150 -o "$W/peer/small/%s.jpg[Q=70]"
+  vipsthumbnail photos/*.jpg --size 450x450 -o "$W/peer/large/%s.jpg[Q=70]"
 }
 
 firsts=() seconds=() peers=()
@@ -46,7 +46,7 @@ if [ ${#peers[@]} -gt 0 ]; then
   echo "        vipsthumbnail $peerTime s; first/vips $(echo "scale=3; $first / $peerTime" | bc), second/vips $(echo "scale=3; $second / $peerTime" | bc)"
 fi
 
-inodes() { find out/images/thumbnails out/images/largeimages -type f -printf '%i %P\n' | sort -k2; }
+inodes() { find out/images/thumbnails out/images/largeimages -type f -printf '%i %p\n' | sort -k2; }
 inodes >before
 touch photos/photo7.jpg photos/photo19.jpg photos/photo33.jpg
 t0=$(now); album; t1=$(now)
