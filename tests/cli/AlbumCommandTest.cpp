@@ -14,6 +14,7 @@
 #include "Fifo.h"
 #include "TempDir.h"
 #include "album/AlbumRunner.h"
+#include "album/PictureRecord.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
 #include "core/RecordingPrompter.h"
@@ -93,7 +94,8 @@ TEST_F(AlbumCommand, TableAlbumFromAProjectAndASettingsFile) {
                           templatePath, "--settings", settings, "--navigation", "text"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, dir.file("album/album01.htm") + "\n");
-  EXPECT_THAT(Names(dir.file("album")), ElementsAre("album01.htm", "album02.htm", "images", "largepages"));
+  EXPECT_THAT(Names(dir.file("album")),
+              ElementsAre(PictureRecord::kFileName, "album01.htm", "album02.htm", "images", "largepages"));
   EXPECT_THAT(Names(dir.file("album/images")), ElementsAre("largeimages", "thumbnails"));  // text navigation
   EXPECT_THAT(
       Names(dir.file("album/images/thumbnails")),
