@@ -377,7 +377,7 @@ TEST_F(AlbumCommand, MadeAgainAnAlbumWritesOnlyTheChangedPicturesUnlessFull) {
         for (const std::string& name : Names(JoinPath(album, folder))) {
           struct stat info {};
           ::stat(JoinPath(album, std::string(folder) + "/" + name).c_str(), &info);
-          inodes[name] = info.st_ino;
+          inodes[std::string(folder) + "/" + name] = info.st_ino;
         }
       }
       return inodes;

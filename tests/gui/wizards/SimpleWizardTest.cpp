@@ -13,6 +13,7 @@
 
 #include "AlbumChecks.h"
 #include "GuiTestSupport.h"
+#include "album/PictureRecord.h"
 #include "album/CPrzegladara.h"
 #include "album/RecordingBrowser.h"
 #include "core/FolderListing.h"
@@ -291,8 +292,8 @@ TEST_F(SimpleFinishTest, MakesAnAlbumFromALibraryTemplateWithLargePreviewAndOffe
   EXPECT_TRUE(prompter.messages.empty());
   // The pages, and the library template's files but its template page.
   EXPECT_EQ(FilesIn(Album()),
-            (std::vector<std::string>{"grain.png", "largepreview.html", "page0.html", "page1.html", "preview.png",
-                                      "style.css"}));
+            (std::vector<std::string>{PictureRecord::kFileName, "grain.png", "largepreview.html", "page0.html",
+                                      "page1.html", "preview.png", "style.css"}));
   EXPECT_EQ(FilesIn(Album("images/thumbnails")).size(), 5u);
   EXPECT_EQ(FilesIn(Album("images/nav")), (std::vector<std::string>{"next.gif", "prev.gif", "up.gif"}));
   ASSERT_EQ(FilesIn(Album("images/largeimages")).size(), 5u);
