@@ -1563,6 +1563,14 @@
         <source>html Files (*.html)|*.html|htm files (*.htm)|*.htm|php files (*.php)|*.php|php3 files (*.php3)|*.php3|php4 files (*.php4)|*.php4|asp files (*.asp)|*.asp|jsp files (*.jsp)|*.jsp||</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rebuild every picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When unchecked, the pictures of an album already in the destination folder are kept if their source and settings have not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::Workspace</name>

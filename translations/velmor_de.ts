@@ -1563,6 +1563,14 @@
         <source>html Files (*.html)|*.html|htm files (*.htm)|*.htm|php files (*.php)|*.php|php3 files (*.php3)|*.php3|php4 files (*.php4)|*.php4|asp files (*.asp)|*.asp|jsp files (*.jsp)|*.jsp||</source>
         <translation>HTML-Dateien (*.html)|*.html|HTM-Dateien (*.htm)|*.htm|PHP-Dateien (*.php)|*.php|PHP3-Dateien (*.php3)|*.php3|PHP4-Dateien (*.php4)|*.php4|ASP-Dateien (*.asp)|*.asp|JSP-Dateien (*.jsp)|*.jsp||</translation>
     </message>
+    <message>
+        <source>Rebuild every picture</source>
+        <translation>Jedes Bild neu erstellen</translation>
+    </message>
+    <message>
+        <source>When unchecked, the pictures of an album already in the destination folder are kept if their source and settings have not changed</source>
+        <translation>Ohne Haken bleiben die Bilder eines Albums, das schon im Zielordner liegt, erhalten, wenn sich ihre Quelle und ihre Einstellungen nicht geändert haben</translation>
+    </message>
 </context>
 <context>
     <name>velmor::Workspace</name>

@@ -9,6 +9,7 @@
 #include "album/AlbumOutcome.h"
 #include "album/AlbumPictureFacts.h"
 #include "album/AlbumSettings.h"
+#include "album/PictureRecord.h"
 #include "core/Messages.h"
 
 namespace velmor {
@@ -172,7 +173,9 @@ class AlbumRunner {
 
   // ---- Picture export ------------------------------------------------------------------
   // Exports every picture of `source` with the values of `pass` as one PictureBatch that
-  // reports to the job control (when set). False when the source is refused (after its
+  // reports to the job control (when set). After UsePictureRecord the pictures whose files
+  // are unchanged are kept as they are, and the album's record is replaced afterwards, a
+  // cancelled pass's too. False when the source is refused (after its
   // message: a missing folder, an empty list, and in the Simple run a folder without any
   // supported file), when the pass's naming pattern is refused or its overwrite question is
   // answered Cancel, or when the job was cancelled.
@@ -181,6 +184,9 @@ class AlbumRunner {
   // per picture for both (PictureBatch::RunPaired); the same files as the two passes one
   // after the other.
   bool ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large);
+  // From now on the passes keep the unchanged pictures of the album in `destination` (none
+  // when `rebuildAll`) and leave it the record of this run's pictures.
+  void UsePictureRecord(const std::string& destination, bool rebuildAll);
   // Copies a navigation button picture unchanged into destination/images/nav; a picture of
   // an unsupported type, or one that does not load, is passed over.
   static void CopyButtonPicture(const std::string& path, const std::string& destination);
@@ -280,6 +286,8 @@ class AlbumRunner {
   int PicturesPerPage() const;
   // The text after the last "." of the album template's file name.
   std::string TemplateExtension() const;
+  // Replaces the album's picture record with what this run's passes remembered.
+  void SavePictureRecord();
   // The thumbnail pass, the large picture pass and the button copies of a Table or Tag run.
   bool ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails, LargeImageSettings& largeImages,
                          const NavigationSettings& navigation, const PictureList& pictures);
@@ -317,6 +325,7 @@ class AlbumRunner {
   std::filesystem::file_time_type started_;  // when the runner was made
   std::string albumFolder_;                  // the album ListExported read
   mutable std::map<std::string, AlbumPictureFacts> factsRead_;
+  PictureRecord pictureRecord_;
 };
 
 }  // namespace velmor

@@ -139,13 +139,28 @@ bool AlbumRunner::ExportPass(const PictureSource& source, ExportPassValues& pass
   if (!SourceAccepted(source)) return false;
   if (pass.naming && !SettleVerdict(ValidateForRename(*pass.naming), prompter_)) return false;
   const std::vector<SourcePicture> pictures = ListSourcePictures(source);
-  const PictureBatch batch =
-      PictureBatch::Plan(pictures, pass.Recipe(), {pass.naming, pass.firstNumber}, pass.targetFolder);
+  PictureBatch batch = PictureBatch::Plan(pictures, pass.Recipe(), {pass.naming, pass.firstNumber}, pass.targetFolder);
   RememberSources(batch);
+  pictureRecord_.KeepUnchanged(batch, pass.Recipe(), nullptr);
   JobControl unwatched;
   JobControl& job = job_ ? *job_ : unwatched;
-  batch.Run(job);
-  return !job.Cancelled() && ExportHighDensity(pictures, pass);
+  std::vector<char> written;
+  batch.Run(job, &written);
+  pictureRecord_.Remember(batch, written);
+  const bool done = !job.Cancelled() && ExportHighDensity(pictures, pass);
+  SavePictureRecord();
+  return done;
+}
+
+void AlbumRunner::UsePictureRecord(const std::string& destination, bool rebuildAll) {
+  pictureRecord_.Open(destination, rebuildAll);
+}
+
+// A record that cannot be written costs the next run its speed, not its pictures: every
+// picture is then made again, so the album itself is not failed for it.
+void AlbumRunner::SavePictureRecord() {
+  std::string error;
+  pictureRecord_.Save(error);
 }
 
 bool AlbumRunner::ExportPasses(const PictureSource& source, ExportPassValues& thumbnails, ExportPassValues* large) {
@@ -155,28 +170,39 @@ bool AlbumRunner::ExportPasses(const PictureSource& source, ExportPassValues& th
     if (pass->naming && !SettleVerdict(ValidateForRename(*pass->naming), prompter_)) return false;
   }
   const std::vector<SourcePicture> pictures = ListSourcePictures(source);
-  const PictureBatch first = PictureBatch::Plan(pictures, thumbnails.Recipe(),
-                                                {thumbnails.naming, thumbnails.firstNumber}, thumbnails.targetFolder);
-  const PictureBatch second =
+  PictureBatch first = PictureBatch::Plan(pictures, thumbnails.Recipe(), {thumbnails.naming, thumbnails.firstNumber},
+                                          thumbnails.targetFolder);
+  PictureBatch second =
       PictureBatch::Plan(pictures, large->Recipe(), {large->naming, large->firstNumber}, large->targetFolder);
   RememberSources(first);
   RememberSources(second);
+  const PictureRecipe firstRecipe = thumbnails.Recipe(), secondRecipe = large->Recipe();
+  pictureRecord_.KeepUnchanged(first, firstRecipe, &secondRecipe);
+  pictureRecord_.KeepUnchanged(second, secondRecipe, &firstRecipe);
   JobControl unwatched;
   JobControl& job = job_ ? *job_ : unwatched;
-  PictureBatch::RunPaired(first, second, job);
-  return !job.Cancelled() && ExportHighDensity(pictures, thumbnails) && ExportHighDensity(pictures, *large);
+  std::vector<char> firstWritten, secondWritten;
+  PictureBatch::RunPaired(first, second, job, &firstWritten, &secondWritten);
+  pictureRecord_.Remember(first, firstWritten);
+  pictureRecord_.Remember(second, secondWritten);
+  const bool done = !job.Cancelled() && ExportHighDensity(pictures, thumbnails) && ExportHighDensity(pictures, *large);
+  SavePictureRecord();
+  return done;
 }
 
 // The one place where high-density copies are made: a batch of its own after the pass, named
-// as the pass names its files with "@2x" added.
+// as the pass names its files with "@2x" added; kept like the pass's own pictures when unchanged.
 bool AlbumRunner::ExportHighDensity(const std::vector<SourcePicture>& pictures, const ExportPassValues& pass) {
   if (!pass.highDensity) return true;
   const ExportPassValues copies = pass.HighDensityPass();
-  const PictureBatch batch =
+  PictureBatch batch =
       PictureBatch::Plan(pictures, copies.Recipe(), {copies.naming, copies.firstNumber, "@2x"}, copies.targetFolder);
+  pictureRecord_.KeepUnchanged(batch, copies.Recipe(), nullptr);
   JobControl unwatched;
   JobControl& job = job_ ? *job_ : unwatched;
-  batch.Run(job);
+  std::vector<char> written;
+  batch.Run(job, &written);
+  pictureRecord_.Remember(batch, written);
   return !job.Cancelled();
 }
 
@@ -193,10 +219,11 @@ void AlbumRunner::CopyButtonPicture(const std::string& path, const std::string& 
 }
 
 bool AlbumRunner::ExportRunPictures(const FolderSettings& folders, ThumbnailSettings& thumbnails,
-                                     LargeImageSettings& largeImages, const NavigationSettings& navigation,
-                                     const PictureList& pictures) {
+                                    LargeImageSettings& largeImages, const NavigationSettings& navigation,
+                                    const PictureList& pictures) {
   const std::string& destination = folders.destinationFolder;
   const PictureSource source{folders.sourceKind, folders.sourceFolder, &pictures, false};
+  UsePictureRecord(destination, folders.rebuildAll == 1);
   ExportPassValues thumbnailPass = RecordPass(thumbnails, JoinPath(destination, "images/thumbnails"));
   ExportPassValues largePass = RecordPass(largeImages, JoinPath(destination, "images/largeimages"));
   if (!ExportPasses(source, thumbnailPass, largeImages.useLargeImages == 1 ? &largePass : nullptr)) return false;

@@ -22,6 +22,7 @@ bool AlbumRunner::GenerateSimpleAlbum(SimpleSettings& simple, const PictureList&
   const PictureSource source{simple.sourceKind, simple.sourceFolder, &pictures, true};
   ExportPassValues thumbnails = SimpleThumbnailPass(JoinPath(destination, "images/thumbnails"), source.FromFolder());
   ExportPassValues largePictures = SimpleLargePass(JoinPath(destination, "images/largeimages"));
+  UsePictureRecord(destination, simple.rebuildAll == 1);
   const bool exported = ExportPasses(source, thumbnails, large ? &largePictures : nullptr);
   tally.picturesWritten = ItemsWrittenSince(beforeExport);
   if (!exported || Cancelled()) return false;

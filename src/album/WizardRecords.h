@@ -19,6 +19,7 @@ struct FolderSettings {
   CTRenamer pageNaming = CTRenamer::PageNamingDefaults();
   std::string pageNameSample = "OrginalName01.ext";
   uint8_t tagMode = 0;
+  int32_t rebuildAll = 0;  // "Rebuild every picture" of the wizard's last step; not stored
 };
 
 // Template and table layout (step 2 of the Table Based wizard).
@@ -144,6 +145,7 @@ struct SimpleSettings {
   std::string libraryTemplateName;
   std::string albumTitle;    // typed in the library dialog; replaces "<album_title>"; not stored
   int32_t modernMarkup = 0;  // width, height, alt and lazy loading on the <img> lines of the pages
+  int32_t rebuildAll = 0;    // "Rebuild every picture"; not stored
 };
 
 // The records of each wizard sheet, with the defaults that the sheet gives its pages once,

@@ -83,6 +83,7 @@ void ForEachSetting(R& r, Visit&& visit) {
         W{[](const SimpleSettings& s, AlbumRunSettings& run) { run.albumTitle = s.albumTitle; }});
   visit(r.modernMarkup, SettingInfo{"modern picture markup", ShowForm::OnOff, {}, true, true},
         W{[](const SimpleSettings& s, AlbumRunSettings& run) { run.modernMarkup = s.modernMarkup != 0; }});
+  visit(r.rebuildAll, SettingInfo{"rebuild every picture", ShowForm::OnOff, {}, false}, W{});
 }
 
 template <typename R, typename Visit>
@@ -98,6 +99,7 @@ void ForEachSetting(R& r, Visit&& visit) {
         }});
   visit(r.sourceFolder, SettingInfo{"source folder", ShowForm::Plain, {}, false}, W{});
   visit(r.destinationFolder, SettingInfo{"destination folder", ShowForm::Plain, {}, false}, W{});
+  visit(r.rebuildAll, SettingInfo{"rebuild every picture", ShowForm::OnOff, {}, false}, W{});
 }
 
 template <typename R, typename Visit>

@@ -49,6 +49,9 @@ const char* const kOverview =
     "  <picsrcsetN>                 <largesrcset>                srcset with the picture at twice the size\n"
     "                                                            (name@2x.ext, made with --high-density)\n"
     "Texts are HTML-escaped; a tag of a picture the page does not have gives empty text.\n"
+    "Made again into the same folder, an album keeps every picture whose source and settings are\n"
+    "unchanged since the last run there and writes only the others; its pages are always written.\n"
+    "--full rebuilds every picture.\n"
     "\n"
     "Run 'velmor-cli album simple --help' (or table, tag) for the options.\n";
 
@@ -67,7 +70,8 @@ struct AlbumArguments {
   std::optional<NavigationKind> navigation;
   bool modernMarkup = false;
   bool highDensity = false;
-  int jobs = 0;  // pictures made at once; 0 for one per hardware thread
+  bool full = false;  // rebuild every picture
+  int jobs = 0;       // pictures made at once; 0 for one per hardware thread
 };
 
 // Everything a run works on: the wizards' records and the picture list.
@@ -91,6 +95,9 @@ ArgumentParser MakeParser(const std::string& kind) {
   parser.AddOption("dest", "DIR", "the album folder (made when missing)");
   AddPictureSourceOptions(parser);
   AddJobsOption(parser);
+  parser.AddFlag("full",
+                 "rebuild every picture (without it, the pictures whose source and settings are unchanged\n"
+                 "since the last run into the folder are kept as they are)");
   parser.AddOption("template", "FILE", "the album template");
   if (kind != "tag") {
     parser.AddOption("library-template", "NAME", "a template of the library by name (see 'velmor-cli library list')");
@@ -139,6 +146,7 @@ AlbumArguments ReadArguments(ArgumentParser& parser, const std::string& kind) {
   arguments.kind = kind;
   arguments.source = ReadPictureSource(parser, parser.Operands());
   arguments.jobs = ReadJobs(parser);
+  arguments.full = parser.Has("full");
   if (parser.Has("dest")) arguments.destination = parser.Text("dest");
   arguments.templatePath = parser.Text("template");
   arguments.libraryTemplate = parser.Text("library-template");
@@ -262,6 +270,7 @@ int RunSimple(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.columns) simple.columns = *arguments.columns;
   if (arguments.large) simple.useLargePreview = *arguments.large ? 1 : 0;
   if (arguments.modernMarkup) simple.modernMarkup = 1;
+  if (arguments.full) simple.rebuildAll = 1;
   ApplyLowerBounds(simple);
 
   if (!arguments.libraryTemplate.empty()) {
@@ -290,6 +299,7 @@ int RunTable(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
   if (arguments.modernMarkup) records.table.modernMarkup = 1;
   if (arguments.highDensity) records.thumbnails.highDensity = records.largeImages.highDensity = 1;
+  if (arguments.full) records.folders.rebuildAll = 1;
   ApplyLowerBounds(records.table);
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
@@ -322,6 +332,7 @@ int RunTag(const AlbumArguments& arguments, AlbumJob& job) {
   if (arguments.large) records.largeImages.useLargeImages = *arguments.large ? 1 : 0;
   if (arguments.navigation) records.navigation.navigationKind = *arguments.navigation;
   if (arguments.highDensity) records.thumbnails.highDensity = records.largeImages.highDensity = 1;
+  if (arguments.full) records.folders.rebuildAll = 1;
   ApplyLowerBounds(records.thumbnails);
   ApplyLowerBounds(records.largeImages);
   if (!arguments.templatePath.empty()) records.tagTemplate.templatePath = arguments.templatePath;

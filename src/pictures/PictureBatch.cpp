@@ -77,12 +77,23 @@ std::vector<std::string> PictureBatch::RepeatedTargets() const {
   return repeated;
 }
 
+void PictureBatch::KeepUnchanged(const std::function<bool(const PlannedPicture&)>& unchanged) {
+  for (PlannedPicture& item : items_) {
+    item.kept = item.refusal.empty() && !item.replacedLater && !item.target.empty() && unchanged(item);
+  }
+}
+
+int PictureBatch::WorkCount() const {
+  return static_cast<int>(
+      std::count_if(items_.begin(), items_.end(), [](const PlannedPicture& item) { return !item.kept; }));
+}
+
 TargetSize PictureBatch::Target() const { return ResizeTargetOf(recipe_.resizeMode, recipe_.width, recipe_.height); }
 
 std::string PictureBatch::MakeItem(size_t item) const {
   const PlannedPicture& planned = items_[item];
   if (!planned.refusal.empty()) return planned.refusal;
-  if (planned.replacedLater) return {};
+  if (planned.replacedLater || planned.kept) return {};
   const SourcePicture& source = planned.source;
   CxImage image;
   if (!image.Load(source.path, source.format, Target())) return kUnreadablePictureReason;
@@ -92,7 +103,7 @@ std::string PictureBatch::MakeItem(size_t item) const {
 std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
   const PlannedPicture& planned = items_[item];
   if (!planned.refusal.empty()) return planned.refusal;
-  if (planned.replacedLater) return {};
+  if (planned.replacedLater || planned.kept) return {};
   const SourcePicture& source = planned.source;
   if (!ResizeToFit(image, recipe_.resizeMode, recipe_.width, recipe_.height)) {
     const PictureSize full = image.GetSourceSize();
@@ -109,6 +120,7 @@ std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
 }
 
 bool PictureBatch::Report(JobControl& job, size_t item, const std::string& failure) const {
+  if (items_[item].kept) return false;
   const std::string& name = items_[item].source.path;
   job.Started(name);
   if (!failure.empty()) job.Fail(name, failure);
@@ -116,13 +128,14 @@ bool PictureBatch::Report(JobControl& job, size_t item, const std::string& failu
   return failure.empty() && !items_[item].replacedLater;
 }
 
-int PictureBatch::Run(JobControl& job) const {
+int PictureBatch::Run(JobControl& job, std::vector<char>* written) const {
   const int count = static_cast<int>(items_.size());
-  job.AddWork(count);
+  job.AddWork(WorkCount());
+  if (written) written->assign(items_.size(), 0);
   // Items are taken in ascending order, so the items made before a cancel are the first ones.
   std::vector<char> made(items_.size(), 0);
   std::vector<std::string> failures(items_.size());
-  int written = 0;
+  int writtenCount = 0;
   RunOrdered(
       count, job.Workers(),
       [&](int item, int) {
@@ -131,15 +144,20 @@ int PictureBatch::Run(JobControl& job) const {
         made[item] = Finished(job, failures[item]);
       },
       [&](int item) {
-        if (made[item]) written += Report(job, item, failures[item]) ? 1 : 0;
+        if (!made[item] || !Report(job, item, failures[item])) return;
+        ++writtenCount;
+        if (written) (*written)[item] = 1;
       },
       &job);
-  return written;
+  return writtenCount;
 }
 
-int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job) {
+int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job,
+                            std::vector<char>* firstWritten, std::vector<char>* secondWritten) {
   const size_t count = std::min(first.items_.size(), second.items_.size());
-  job.AddWork(static_cast<int>(2 * count));
+  job.AddWork(first.WorkCount() + second.WorkCount());
+  if (firstWritten) firstWritten->assign(first.items_.size(), 0);
+  if (secondWritten) secondWritten->assign(second.items_.size(), 0);
   const TargetSize firstTarget = first.Target();
   const TargetSize secondTarget = second.Target();
   const TargetSize both = [&](PictureSize full) {
@@ -149,10 +167,18 @@ int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& secon
   std::vector<char> made(count, 0);
   std::vector<std::pair<std::string, std::string>> failures(count);
   int written = 0;
+  const auto note = [&](std::vector<char>* into, int item, bool wrote) {
+    written += wrote ? 1 : 0;
+    if (into) (*into)[item] = wrote;
+  };
   RunOrdered(
       static_cast<int>(count), job.Workers(),
       [&](int item, int) {
         if (job.Cancelled()) return;
+        if (first.items_[item].kept && second.items_[item].kept) {
+          made[item] = 1;
+          return;
+        }
         const SourcePicture& source = first.items_[item].source;
         CxImage image;
         if (!image.Load(source.path, source.format, both)) {
@@ -172,8 +198,8 @@ int PictureBatch::RunPaired(const PictureBatch& first, const PictureBatch& secon
       },
       [&](int item) {
         if (!made[item]) return;
-        written += first.Report(job, item, failures[item].first) ? 1 : 0;
-        written += second.Report(job, item, failures[item].second) ? 1 : 0;
+        note(firstWritten, item, first.Report(job, item, failures[item].first));
+        note(secondWritten, item, second.Report(job, item, failures[item].second));
       },
       &job);
   return written;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ struct PlannedPicture {
   std::string target;          // the path of the file written; empty for an unknown type
   std::string refusal;         // why the picture is passed over, decided when planned; empty to make it
   bool replacedLater = false;  // a later picture of the batch is written to the same file
+  bool kept = false;           // the file an earlier run wrote is what this item would make: it is left as it is
 };
 
 // A batch of pictures made into files of one folder: planned in one sequential step, which
@@ -72,6 +74,9 @@ class PictureBatch {
                            const std::string& folder);
 
   const std::vector<PlannedPicture>& Items() const { return items_; }
+  // Keeps the files of the items for which `unchanged` is true as they are: such an item is
+  // no work of the batch, so it is neither made nor reported to the job.
+  void KeepUnchanged(const std::function<bool(const PlannedPicture&)>& unchanged);
   // The files named for more than one picture, each once, in source order.
   std::vector<std::string> RepeatedTargets() const;
 
@@ -86,20 +91,26 @@ class PictureBatch {
   // to the job's work and, in item order whichever finishes first, each is reported as
   // started and finished and, when it failed, as a failure under its source path. No item
   // starts once the job is cancelled. Returns the number of files written (a file written for
-  // several pictures counts once).
-  int Run(JobControl& job) const;
+  // several pictures counts once). With `written`, entry i tells whether item i's file was
+  // written by this run.
+  int Run(JobControl& job, std::vector<char>* written = nullptr) const;
   // Makes two batches planned over the same pictures (an album's thumbnails and its large
   // pictures) with one decode per picture, reduced for the larger of the two sizes, on the
   // job's worker threads; each picture's item of `first` is reported before its item of
   // `second`. When the decode cannot be reduced, `second` loads the picture again, so that a
-  // worker never holds two full-size pictures. Returns the number of files written.
-  static int RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job);
+  // worker never holds two full-size pictures. Returns the number of files written; the
+  // vectors, when given, tell it per item as Run does.
+  static int RunPaired(const PictureBatch& first, const PictureBatch& second, JobControl& job,
+                       std::vector<char>* firstWritten = nullptr, std::vector<char>* secondWritten = nullptr);
 
  private:
   // Steps after the load, on `image` decoded for this batch's size or larger.
   std::string MakeItemFrom(CxImage image, size_t item) const;
   TargetSize Target() const;
-  // Reports a made item to the job; true when its file was written and is kept.
+  // The items the batch has to make: all but the kept ones.
+  int WorkCount() const;
+  // Reports a made item to the job (a kept item is not reported); true when this run wrote
+  // its file and no later item replaces it.
   bool Report(JobControl& job, size_t item, const std::string& failure) const;
 
   PictureRecipe recipe_;

@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "PictureFiles.h"
+#include "album/PictureRecord.h"
 #include "album/RunSettingsWrites.h"
 #include "album/WizardRecords.h"
 #include "core/FolderListing.h"
@@ -115,8 +116,9 @@ TEST_F(TagRun, TenPicturesAndFourTagsGiveThreePages) {
   EXPECT_EQ(Album("template03.htm"),
             "<html>\r\nimages/thumbnails/p8_small_09.jpg\r\nimages/thumbnails/p9_small_10.jpg\r\n\r\n\r\n"
             "3/3 template02.htm \r\n</html>\r\n");
-  // Large pictures off: no large pictures or pages.
-  EXPECT_EQ(Listed("album"), (Lines{"images", "template01.htm", "template02.htm", "template03.htm"}));
+  // Large pictures off: no large pictures or pages; the record of the pictures written.
+  EXPECT_EQ(Listed("album"),
+            (Lines{PictureRecord::kFileName, "images", "template01.htm", "template02.htm", "template03.htm"}));
 }
 
 TEST_F(TagRun, UnsupportedFilesGiveNoPagesUntilAnEarlierThumbnailIsThere) {
@@ -126,7 +128,7 @@ TEST_F(TagRun, UnsupportedFilesGiveNoPagesUntilAnEarlierThumbnailIsThere) {
   UseTemplate("<pic1>");
   ASSERT_TRUE(Run());
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(Listed("album"), Lines{"images"});
+  EXPECT_EQ(Listed("album"), (Lines{PictureRecord::kFileName, "images"}));
 
   // A thumbnail of an earlier run, first in the listing, is picture 0 of the album.
   ASSERT_TRUE(test::WritePicture(dir.file("src/b.jpg"), 16, 12));

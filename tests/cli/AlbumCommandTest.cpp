@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +15,9 @@
 #include "Fifo.h"
 #include "TempDir.h"
 #include "album/AlbumRunner.h"
+#include "album/PictureRecord.h"
 #include "core/FolderListing.h"
+#include "core/PathText.h"
 #include "core/RecordingPrompter.h"
 #include "wizards/AlbumFinish.h"
 #include "wizards/CTSerialWizard.h"
@@ -114,7 +119,8 @@ TEST_F(AlbumCommand, TableAlbumFromAProjectAndASettingsFile) {
                           templatePath, "--settings", settings, "--navigation", "text"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, dir.file("album/album01.htm") + "\n");
-  EXPECT_THAT(Names(dir.file("album")), ElementsAre("album01.htm", "album02.htm", "images", "largepages"));
+  EXPECT_THAT(Names(dir.file("album")),
+              ElementsAre(PictureRecord::kFileName, "album01.htm", "album02.htm", "images", "largepages"));
   EXPECT_THAT(Names(dir.file("album/images")), ElementsAre("largeimages", "thumbnails"));  // text navigation
   EXPECT_THAT(
       Names(dir.file("album/images/thumbnails")),
@@ -375,6 +381,56 @@ TEST_F(AlbumCommand, ASettingsFileDestinationIsAskedAbout) {
   const CliRun run = Run(agreed);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, dir.file("far/album/page0.htm") + "\n");
+}
+
+// Made again into its folder, an album of each kind writes only the pictures of a changed source
+// (its thumbnail and large picture); --full writes every picture.
+TEST_F(AlbumCommand, MadeAgainAnAlbumWritesOnlyTheChangedPicturesUnlessFull) {
+  const std::string pictures = Pictures(4);
+  const std::string tableTemplate = dir.write("site/album.htm", "<html><body><velmor_fa></body></html>\n");
+  const std::string tagTemplate = dir.write("site/tags.htm", "<html><body><pic1> <pic2></body></html>\n");
+  for (const std::string kind : {"simple", "table", "tag"}) {
+    SCOPED_TRACE(kind);
+    const std::string album = dir.file("album-" + kind);
+    std::vector<std::string> arguments = {"album",  kind,  "--folder",   pictures,
+                                          "--dest", album, "--template", kind == "tag" ? tagTemplate : tableTemplate,
+                                          "--large"};
+    // Each picture of the album by its inode: a written picture is a new file.
+    const auto files = [&] {
+      std::map<std::string, ino_t> inodes;
+      for (const char* folder : {"images/thumbnails", "images/largeimages"}) {
+        for (const std::string& name : Names(JoinPath(album, folder))) {
+          struct stat info {};
+          ::stat(JoinPath(album, std::string(folder) + "/" + name).c_str(), &info);
+          inodes[std::string(folder) + "/" + name] = info.st_ino;
+        }
+      }
+      return inodes;
+    };
+    const auto written = [&](const std::map<std::string, ino_t>& before) {
+      const auto after = files();
+      return static_cast<int>(std::count_if(after.begin(), after.end(), [&](const auto& file) {
+        return !before.contains(file.first) || before.at(file.first) != file.second;
+      }));
+    };
+    ASSERT_EQ(Run(arguments).status, 0);
+    auto before = files();
+    ASSERT_THAT(before, SizeIs(8));
+    const CliRun again = Run(arguments);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(written(before), 0);
+
+    const std::filesystem::path touched = JoinPath(pictures, "p2.jpg");
+    std::filesystem::last_write_time(touched, std::filesystem::last_write_time(touched) + std::chrono::seconds(3));
+    before = files();
+    ASSERT_EQ(Run(arguments).status, 0);
+    EXPECT_EQ(written(before), 2);
+
+    arguments.push_back("--full");
+    before = files();
+    ASSERT_EQ(Run(arguments).status, 0);
+    EXPECT_EQ(written(before), 8);
+  }
 }
 
 TEST_F(AlbumCommand, DemoMakesAnAlbumToOpen) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "TempDir.h"
+#include "album/PictureRecord.h"
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
@@ -36,7 +37,7 @@ std::string WritePicture(const std::string& path, int width, int height) {
 std::map<std::string, std::string> FilesWithContents(const std::string& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) {
+    if (entry.is_regular_file() && entry.path().filename() != PictureRecord::kFileName) {
       files[std::filesystem::relative(entry.path(), folder).string()] = ReadText(entry.path().string());
     }
   }

@@ -20,7 +20,8 @@ PictureEntry EntryFor(const std::string& path, int width, int height);
 // Writes a project file holding `entries` and returns its path.
 std::string WriteProject(const std::string& path, const std::vector<PictureEntry>& entries);
 
-// Every file below `folder` (its path from there) with its bytes.
+// Every file below `folder` (its path from there) with its bytes; an album's record of its
+// pictures, which holds the times their files were written, is left out.
 std::map<std::string, std::string> FilesWithContents(const std::string& folder);
 
 // Every page of an album folder (.htm and .html files, all folders down).

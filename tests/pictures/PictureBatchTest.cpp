@@ -70,6 +70,32 @@ TEST_F(PictureBatchTest, ACancelledBatchLeavesWholeFilesAndSaysHowFarItGot) {
   }
 }
 
+// Kept items are no work: neither made nor reported, in one pass and in two paired ones.
+TEST_F(PictureBatchTest, KeptItemsAreNeitherMadeNorReported) {
+  const auto keepBAndD = [](const PlannedPicture& item) {
+    return item.source.title == "b" || item.source.title == "d";
+  };
+  PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path());
+  batch.KeepUnchanged(keepBAndD);
+  JobControl job;
+  std::vector<char> written;
+  EXPECT_EQ(batch.Run(job, &written), 2);
+  EXPECT_EQ(written, (std::vector<char>{1, 0, 1, 0}));
+  EXPECT_EQ(job.Progress().total, 2);
+  EXPECT_EQ(Written(), (std::vector<std::string>{"a0.png", "c2.png"}));
+
+  test::TempDir large;
+  PictureBatch second = PictureBatch::Plan(sources, recipe, {nullptr, 0}, large.path());
+  second.KeepUnchanged([](const PlannedPicture& item) { return item.source.title == "b"; });
+  JobControl paired;
+  std::vector<char> firstWritten, secondWritten;
+  EXPECT_EQ(PictureBatch::RunPaired(batch, second, paired, &firstWritten, &secondWritten), 5);
+  EXPECT_EQ(firstWritten, (std::vector<char>{1, 0, 1, 0}));
+  EXPECT_EQ(secondWritten, (std::vector<char>{1, 0, 1, 1}));
+  EXPECT_EQ(paired.Progress().total, 5);
+  EXPECT_EQ(paired.Progress().done, 5);
+}
+
 std::vector<uint8_t> Bytes(const std::string& path) {
   std::vector<uint8_t> bytes;
   ReadFileBytes(path, bytes);

@@ -24,6 +24,7 @@ CTEasyContener::CTEasyContener(SimpleWizardRecords& records, const PictureList& 
   page_ = new CTEasyWizFa(records_.simple, engine_, services_, links_.chooseFromLibrary, this);
   page_->Preview().SetUrlOpener(links_.openUrl);
   page_->Preview().FollowLoads(links_.view);
+  page_->AddRebuildChoice(records_.simple.rebuildAll);
   addPage(page_);
   SettleWizardPages(*this);
 }

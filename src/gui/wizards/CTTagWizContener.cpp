@@ -31,6 +31,7 @@ CTTagWizContener::CTTagWizContener(TagWizardRecords& records, const PictureList&
   setPage(Template, new CTTabWizard(records_.tagTemplate, engine_, services_, this));
   setPage(Thumbnails, new CWizFAPreview(records_.thumbnails, engine_, services_, this));
   setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
+  PageOf(Pictures)->AddRebuildChoice(records_.folders.rebuildAll);
   LinkWizardPages(*this, links_);
   // The preview is made from the records alone, as Finish makes the album.
   for (int id : pageIds()) PageOf(id)->SetPreviewSource([this] { return TagRunSettings(records_); });

@@ -44,6 +44,7 @@ CWizFAContener::CWizFAContener(TableWizardRecords& records, const PictureList& p
   setPage(Pictures, new CWizFAPictures(records_.largeImages, engine_, services_, this));
   setPage(LargeHtml, new CWizFALargeHtml(records_.largePage, records_.table, engine_, services_, this));
   setPage(Navigation, new CWizFANavigation(records_.navigation, records_.largePage, engine_, services_, this));
+  PageOf(Navigation)->AddRebuildChoice(records_.folders.rebuildAll);
   LinkWizardPages(*this, links_);
   // The preview is made from the records alone, as Finish makes the album.
   for (int id : pageIds()) PageOf(id)->SetPreviewSource([this] { return TableRunSettings(records_); });

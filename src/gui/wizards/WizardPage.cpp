@@ -1,5 +1,6 @@
 #include "gui/wizards/WizardPage.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -31,6 +32,17 @@ WizardPage::WizardPage(CPrzegladara& engine, GuiServices& services, bool tagMode
   side->addWidget(preview_);
   side->addStretch();
   columns->addLayout(side);
+}
+
+void WizardPage::AddRebuildChoice(int32_t& rebuildAll) {
+  auto* box = new QCheckBox(tr("Rebuild every picture"), this);
+  box->setObjectName(QStringLiteral("rebuildAll"));
+  box->setToolTip(
+      tr("When unchecked, the pictures of an album already in the destination folder are kept if their source "
+         "and settings have not changed"));
+  box->setChecked(rebuildAll != 0);
+  connect(box, &QCheckBox::toggled, this, [&rebuildAll](bool on) { rebuildAll = on ? 1 : 0; });
+  Body()->addWidget(box);
 }
 
 bool WizardPage::PullForLeaving() {

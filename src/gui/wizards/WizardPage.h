@@ -52,6 +52,11 @@ class WizardPage : public QWizardPage {
   // Each time the page becomes the wizard's current page.
   virtual void Activated() {}
 
+  // "Rebuild every picture" below the page's groups, for the last step of a wizard: checked,
+  // the album's unchanged pictures are made again too. It edits `rebuildAll` of the wizard's
+  // records at once.
+  void AddRebuildChoice(int32_t& rebuildAll);
+
  protected:
   // The layout the page puts its groups into.
   QBoxLayout* Body() const { return body_; }

@@ -14,6 +14,7 @@
 #include "AlbumChecks.h"
 #include "GuiTestSupport.h"
 #include "album/CPrzegladara.h"
+#include "album/PictureRecord.h"
 #include "album/RecordingBrowser.h"
 #include "core/FolderListing.h"
 #include "core/PathText.h"
@@ -289,8 +290,10 @@ TEST_F(SimpleFinishTest, MakesAnAlbumFromALibraryTemplateWithLargePreviewAndOffe
 
   ASSERT_TRUE(Finish(*sheet)) << ::testing::PrintToString(prompter.Texts());
   EXPECT_TRUE(prompter.messages.empty());
-  // The pages, and the library template's files but its template pages and preview picture.
-  EXPECT_EQ(FilesIn(Album()), (std::vector<std::string>{"grain.png", "page0.html", "page1.html", "style.css"}));
+  // The pages, the record of the pictures, and the library template's files but its template
+  // pages and preview picture.
+  EXPECT_EQ(FilesIn(Album()),
+            (std::vector<std::string>{PictureRecord::kFileName, "grain.png", "page0.html", "page1.html", "style.css"}));
   EXPECT_EQ(FilesIn(Album("images/thumbnails")).size(), 5u);
   EXPECT_EQ(FilesIn(Album("images/nav")), (std::vector<std::string>{"next.gif", "prev.gif", "up.gif"}));
   ASSERT_EQ(FilesIn(Album("images/largeimages")).size(), 5u);

@@ -10,6 +10,7 @@
 
 #include "AlbumChecks.h"
 #include "GuiTestSupport.h"
+#include "album/PictureRecord.h"
 #include "album/CPrzegladara.h"
 #include "album/RecordingBrowser.h"
 #include "core/FolderListing.h"
@@ -148,7 +149,7 @@ TEST_F(TagSheetTest, MakesAnAlbumWhosePagesPicturesAndLinksAllExist) {
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(opened.empty());  // "Close"
 
-  EXPECT_EQ(FilesIn(Album()), (std::vector<std::string>{"tags01.htm", "tags02.htm"}));
+  EXPECT_EQ(FilesIn(Album()), (std::vector<std::string>{PictureRecord::kFileName, "tags01.htm", "tags02.htm"}));
   EXPECT_EQ(FilesIn(Album("images/thumbnails")).size(), 3u);
   EXPECT_EQ(FilesIn(Album("images/largeimages")).size(), 3u);
   EXPECT_EQ(FilesIn(Album("largepages")).size(), 3u);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -96,6 +97,54 @@ TEST_F(WizardLayoutTest, EachStepKeepsTheSizeAndOpensOnItsFirstControl) {
       }
     }
     wizard->hide();
+  }
+}
+
+// "Rebuild every picture" stands on the last step of each wizard only and edits the wizard's
+// records, where it stays for the next opening.
+TEST_F(WizardLayoutTest, RebuildEveryPictureIsOnTheLastStepAndKeptInTheRecords) {
+  QWidget* parent = window.get();
+  CPrzegladara& engine = window->Engine();
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<QWizard>()> make;
+    int32_t& rebuildAll;
+  } cases[] = {
+      {"Table Based",
+       [&] {
+         return std::make_unique<CWizFAContener>(window->TableWizard(), window->Pictures(), engine, services,
+                                                 WizardLinks{}, parent);
+       },
+       window->TableWizard().folders.rebuildAll},
+      {"Tag Based",
+       [&] {
+         return std::make_unique<CTTagWizContener>(window->TagWizard(), window->Pictures(), engine, services,
+                                                   WizardLinks{}, parent);
+       },
+       window->TagWizard().folders.rebuildAll},
+      {"Simple",
+       [&] {
+         return std::make_unique<CTEasyContener>(window->SimpleWizard(), window->Pictures(), engine, services,
+                                                 WizardLinks{}, parent);
+       },
+       window->SimpleWizard().simple.rebuildAll},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.rebuildAll = 0;
+    for (int32_t kept : {0, 1}) {
+      const std::unique_ptr<QWizard> wizard = c.make();
+      const QList<int> steps = wizard->pageIds();
+      for (int step : steps) {
+        auto* box = wizard->page(step)->findChild<QCheckBox*>(QStringLiteral("rebuildAll"));
+        ASSERT_EQ(box != nullptr, step == steps.back());
+        if (!box) continue;
+        EXPECT_EQ(box->isChecked(), kept == 1);
+        box->click();
+        EXPECT_EQ(c.rebuildAll, 1 - kept);  // the next opening starts from the other value
+      }
+    }
+    c.rebuildAll = 0;
   }
 }
 

@@ -21,6 +21,7 @@
 #include "AlbumChecks.h"
 #include "GuiTestSupport.h"
 #include "album/CPrzegladara.h"
+#include "album/PictureRecord.h"
 #include "album/RunSettingsWrites.h"
 #include "core/FolderListing.h"
 #include "gui/CTLibrary.h"
@@ -277,7 +278,8 @@ TEST_F(WizardRecordsRoadTest, TagBasedFinishAfterALoadIsTheCommandLinesAlbum) {
   for (const std::string& page : {"tags01.htm", "tags02.htm", "tags03.htm"}) {
     EXPECT_EQ(MissingLinks(dir.file("window/") + page), std::vector<std::string>{}) << page;
   }
-  EXPECT_EQ(FilesIn(dir.file("window")), (std::vector<std::string>{"tags01.htm", "tags02.htm", "tags03.htm"}));
+  EXPECT_EQ(FilesIn(dir.file("window")),
+            (std::vector<std::string>{PictureRecord::kFileName, "tags01.htm", "tags02.htm", "tags03.htm"}));
 }
 
 TEST_F(WizardRecordsRoadTest, AnUnwritableDestinationIsNamedBeforeAnyPictureAndTheWizardStaysOpen) {
