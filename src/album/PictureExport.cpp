@@ -139,7 +139,8 @@ bool AlbumRunner::ExportPass(const PictureSource& source, ExportPassValues& pass
   if (!SourceAccepted(source)) return false;
   if (pass.naming && !SettleVerdict(ValidateForRename(*pass.naming), prompter_)) return false;
   const std::vector<SourcePicture> pictures = ListSourcePictures(source);
-  PictureBatch batch = PictureBatch::Plan(pictures, pass.Recipe(), {pass.naming, pass.firstNumber}, pass.targetFolder);
+  PictureBatch batch =
+      PictureBatch::Plan(pictures, pass.Recipe(), {pass.naming, pass.firstNumber, {}}, pass.targetFolder);
   RememberSources(batch);
   pictureRecord_.KeepUnchanged(batch, pass.Recipe(), nullptr);
   JobControl unwatched;
@@ -170,10 +171,10 @@ bool AlbumRunner::ExportPasses(const PictureSource& source, ExportPassValues& th
     if (pass->naming && !SettleVerdict(ValidateForRename(*pass->naming), prompter_)) return false;
   }
   const std::vector<SourcePicture> pictures = ListSourcePictures(source);
-  PictureBatch first = PictureBatch::Plan(pictures, thumbnails.Recipe(), {thumbnails.naming, thumbnails.firstNumber},
-                                          thumbnails.targetFolder);
+  PictureBatch first = PictureBatch::Plan(pictures, thumbnails.Recipe(),
+                                          {thumbnails.naming, thumbnails.firstNumber, {}}, thumbnails.targetFolder);
   PictureBatch second =
-      PictureBatch::Plan(pictures, large->Recipe(), {large->naming, large->firstNumber}, large->targetFolder);
+      PictureBatch::Plan(pictures, large->Recipe(), {large->naming, large->firstNumber, {}}, large->targetFolder);
   RememberSources(first);
   RememberSources(second);
   const PictureRecipe firstRecipe = thumbnails.Recipe(), secondRecipe = large->Recipe();

@@ -135,7 +135,7 @@ int MakeThumbnails(const PictureList& list, ThumbnailOptions& options, const std
   const PictureRecipe recipe{options.thumbWidth,  options.thumbHeight, options.resizeMode,
                              options.useBorder,   options.borderWidth, options.borderColor,
                              options.pictureType, options.jpegQuality, WrittenMetadata()};
-  const PictureBatch batch = PictureBatch::Plan(SourcesOfList(list), recipe, {&options.namePattern, 0}, folder);
+  const PictureBatch batch = PictureBatch::Plan(SourcesOfList(list), recipe, {&options.namePattern, 0, {}}, folder);
   const int written = batch.Run(job);
   const std::vector<std::string> repeated = batch.RepeatedTargets();
   if (!repeated.empty() && !job.Cancelled()) {

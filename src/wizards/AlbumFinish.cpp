@@ -109,8 +109,6 @@ AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFini
   if (!MakeDestination(records.folders.destinationFolder, context.prompter)) return {};
   AlbumOutcome outcome = RunTableAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && records.table.templateFromLibrary == 1) {
-    const std::string& largeTemplate =
-        records.largePage.sameAsThumbnailTemplate == 1 ? records.table.templatePath : records.largePage.templatePath;
     CopyLibraryFiles(context.libraryFolder, records.table.libraryTemplateName, records.folders.destinationFolder,
                      records.largeImages.useLargeImages == 1,
                      {records.folders.sourceKind, records.folders.sourceFolder, &context.pictures, false}, outcome);
