@@ -24,8 +24,8 @@
 #include <vector>
 
 // After the standard headers: jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
 
+#include "BareJpegDecode.h"
 #include "BenchProcess.h"
 #include "album/AlbumRunner.h"
 #include "album/PictureExport.h"
@@ -104,22 +104,7 @@ bool AddToList(const std::vector<std::string>& photos) {
 // Every photo decoded at 1/8 by libjpeg with its defaults, one after the other, from memory.
 bool BareDecodes(const std::vector<std::string>& photos) {
   for (const std::string& path : photos) {
-    std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes)) return false;
-    jpeg_decompress_struct codec;
-    jpeg_error_mgr errors;
-    codec.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&codec);
-    jpeg_mem_src(&codec, bytes.data(), bytes.size());
-    jpeg_read_header(&codec, TRUE);
-    codec.scale_denom = 8;
-    codec.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&codec);
-    std::vector<uint8_t> row(static_cast<size_t>(codec.output_width) * 3);
-    JSAMPROW rows[] = {row.data()};
-    while (codec.output_scanline < codec.output_height) jpeg_read_scanlines(&codec, rows, 1);
-    jpeg_finish_decompress(&codec);
-    jpeg_destroy_decompress(&codec);
+    if (!BareEighthDecode(path)) return false;
   }
   return true;
 }

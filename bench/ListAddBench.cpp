@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdio>
 
-#include <jpeglib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "BareJpegDecode.h"
 #include "core/FileIo.h"
 #include "core/OrderedWorkers.h"
 #include "core/RecordingPrompter.h"
@@ -127,22 +127,7 @@ Measure Floor(const std::vector<std::string>& paths) {
   std::atomic<size_t> next{0};
   const auto work = [&] {
     for (size_t i; (i = next++) < paths.size();) {
-      std::vector<uint8_t> bytes;
-      if (!velmor::ReadFileBytes(paths[i], bytes)) continue;
-      jpeg_decompress_struct codec;
-      jpeg_error_mgr errors;
-      codec.err = jpeg_std_error(&errors);
-      jpeg_create_decompress(&codec);
-      jpeg_mem_src(&codec, bytes.data(), bytes.size());
-      jpeg_read_header(&codec, TRUE);
-      codec.scale_denom = 8;
-      codec.out_color_space = JCS_RGB;
-      jpeg_start_decompress(&codec);
-      std::vector<uint8_t> row(static_cast<size_t>(codec.output_width) * 3);
-      JSAMPROW rows[] = {row.data()};
-      while (codec.output_scanline < codec.output_height) jpeg_read_scanlines(&codec, rows, 1);
-      jpeg_finish_decompress(&codec);
-      jpeg_destroy_decompress(&codec);
+      BareEighthDecode(paths[i]);
     }
   };
   std::vector<std::thread> threads;
