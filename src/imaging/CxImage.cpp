@@ -10,7 +10,6 @@
 #include "imaging/FormatDispatch.h"
 #include "imaging/ImageOrientation.h"
 #include "imaging/PictureFormats.h"
-#include "imaging/codecs/JpegCodec.h"
 
 namespace velmor {
 
@@ -80,7 +79,8 @@ bool CxImage::Load(const std::string& path, int format, const TargetSize& target
 bool CxImage::CanLoad(const std::string& path, int format) {
   std::vector<uint8_t> bytes;
   if (!ReadFileBytes(path, bytes) || bytes.empty()) return false;
-  if (format == kFormatJpeg) return JpegHeaderAccepted(bytes.data(), bytes.size());
+  const PictureFormat* row = FindPictureFormat(format);
+  if (row && row->headerCheck) return row->headerCheck(bytes.data(), bytes.size());
   CxImage picture;
   return picture.Decode(bytes.data(), bytes.size(), format);
 }

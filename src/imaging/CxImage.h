@@ -73,8 +73,9 @@ class CxImage {
   // format can hold a colour profile and whose file carries one is turned into sRGB
   // (ColourManagement); a profile over kMaxProfileBytes makes the load fail.
   bool Load(const std::string& path, int format, const TargetSize& target = {});
-  // Whether Load would read the file, judged as cheaply as its format allows: a JPEG by its
-  // header (data that breaks off further on fails only the Load), other formats by decoding.
+  // Whether Load would read the file, judged as cheaply as its format allows: by its header
+  // where the format's row has a header check (data that breaks off further on fails only
+  // the Load), else by decoding.
   static bool CanLoad(const std::string& path, int format);
   bool Save(const std::string& path, int format) const;
   bool Decode(const uint8_t* data, size_t size, int format, const TargetSize& target = {});

@@ -48,8 +48,9 @@ const std::vector<PictureFormat>& PictureFormats() {
   QualityRange { lowest, highest, standard }
 #define VELMOR_NO_QUALITY \
   QualityRange {}
-#define VELMOR_PICTURE_FORMAT(code, number, name, extensions, mimeTypes, reader, writer, saveType, quality, profile) \
-  {code, name, Split(extensions, ' '), Split(mimeTypes, ';'), reader, writer, saveType, quality, profile},
+#define VELMOR_PICTURE_FORMAT(code, number, name, extensions, mimeTypes, reader, headerCheck, writer, saveType, \
+                              quality, profile)                                                                 \
+  {code, name, Split(extensions, ' '), Split(mimeTypes, ';'), reader, headerCheck, writer, saveType, quality, profile},
   static const std::vector<PictureFormat> kFormats = {
 #include "imaging/PictureFormatRows.inc"
   };

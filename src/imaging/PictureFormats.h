@@ -9,6 +9,7 @@
 namespace velmor {
 
 using PictureReader = bool (*)(const uint8_t* data, size_t size, CxImage& image);
+using PictureHeaderCheck = bool (*)(const uint8_t* data, size_t size);
 using PictureWriter = bool (*)(const CxImage& image, int quality, std::vector<uint8_t>& out);
 
 // The quality setting a writer takes: `lowest` to `highest`, `standard` when none is given.
@@ -22,14 +23,16 @@ struct QualityRange {
 
 // One picture format the program knows, as its row in PictureFormatRows.inc declares it: the
 // name people know it by, the lower-case extensions that name it, its MIME types, its reader,
-// its writer (null when it is only read), the type word that makes SaveAs write it (null when
-// it is not a save type), its quality setting and whether its files can hold a colour profile.
+// the check of its header that tells without decoding whether the reader takes a file (null
+// when only decoding tells), its writer (null when it is only read), the type word that makes SaveAs write it (null
+// when it is not a save type), its quality setting and whether its files can hold a colour profile.
 struct PictureFormat {
   ImageFormat code;
   std::string name;
   std::vector<std::string> extensions;
   std::vector<std::string> mimeTypes;
   PictureReader reader;
+  PictureHeaderCheck headerCheck;
   PictureWriter writer;
   const char* saveType;
   QualityRange quality;

@@ -8,6 +8,7 @@
 
 #include "PhoneFormats.h"
 #include "imaging/CxImage.h"
+#include "imaging/PictureFormats.h"
 
 namespace velmor {
 namespace {
@@ -24,6 +25,13 @@ int LargestDifference(const CxImage& image, const test::RgbaPicture& written, bo
     largest = std::max(largest, std::abs(rgba[i] - written.rgba[i]));
   }
   return largest;
+}
+
+// What the format's header check says of the bytes, as a file list asks it before reading.
+bool HeaderAccepted(const Bytes& bytes, int format) {
+  const PictureFormat* row = FindPictureFormat(format);
+  EXPECT_NE(row->headerCheck, nullptr);
+  return row->headerCheck(bytes.data(), bytes.size());
 }
 
 struct PhoneCase {
@@ -57,6 +65,7 @@ TEST(PhoneFormats, PicturesReadBackAsWritten) {
     EXPECT_EQ(image.GetHeight(), 48) << c.what;
     EXPECT_EQ(image.AlphaIsValid(), c.alpha) << c.what;
     EXPECT_LE(LargestDifference(image, written, c.alpha), c.tolerance) << c.what;
+    EXPECT_TRUE(HeaderAccepted(bytes, c.format)) << c.what;
   }
 }
 
@@ -119,24 +128,29 @@ Bytes ClaimingSize(Bytes heif, uint32_t side) {
   return heif;
 }
 
+// Damaged files and huge claims are refused by the reader, and by the header check where the
+// header already shows it (a picture that breaks off in its pixels passes the check).
 TEST(PhoneFormats, DamagedFilesAndHugeClaimsAreRefused) {
   const test::RgbaPicture picture = test::RampPicture(64, 48);
   const Bytes heic = test::WriteHeif(picture);
   const Bytes avif = test::WriteHeif(picture, test::HeifExtras().Avif());
   const Bytes webp = test::WriteWebp(picture, false);
-  const std::vector<std::tuple<const char*, Bytes, int>> cases = {
-      {"truncated HEIC", Bytes(heic.begin(), heic.begin() + heic.size() * 3 / 4), kFormatHeif},
-      {"AVIF claiming 65535 x 65535", ClaimingSize(avif, 65535), kFormatAvif},
-      {"truncated WebP", Bytes(webp.begin(), webp.begin() + webp.size() / 2), kFormatWebp},
-      {"HEIC read as WebP", heic, kFormatWebp},
-      {"nothing", Bytes{}, kFormatHeif},
-      {"a few bytes", Bytes{0, 0, 0, 24, 'f', 't', 'y', 'p'}, kFormatAvif},
+  const std::vector<std::tuple<const char*, Bytes, int, bool>> cases = {
+      {"truncated HEIC", Bytes(heic.begin(), heic.begin() + heic.size() * 3 / 4), kFormatHeif, false},
+      {"AVIF claiming 65535 x 65535", ClaimingSize(avif, 65535), kFormatAvif, true},
+      {"truncated WebP", Bytes(webp.begin(), webp.begin() + webp.size() / 2), kFormatWebp, true},
+      {"HEIC read as WebP", heic, kFormatWebp, true},
+      {"nothing", Bytes{}, kFormatHeif, true},
+      {"a few bytes", Bytes{0, 0, 0, 24, 'f', 't', 'y', 'p'}, kFormatAvif, true},
   };
-  for (const auto& [what, bytes, format] : cases) {
+  for (const auto& [what, bytes, format, headerShowsIt] : cases) {
     CxImage image;
     image.Create(2, 2);
     EXPECT_FALSE(image.Decode(bytes.data(), bytes.size(), format)) << what;
     EXPECT_FALSE(image.IsValid()) << what;
+    if (headerShowsIt) {
+      EXPECT_FALSE(HeaderAccepted(bytes, format)) << what;
+    }
   }
 }
 

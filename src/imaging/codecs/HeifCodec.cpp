@@ -94,19 +94,34 @@ void TakeColourProfile(const heif_image_handle* handle, CxImage& image) {
   if (!profile.empty()) image.SetColourProfile(profile.data(), profile.size());
 }
 
+// The file's primary picture, once its boxes are read and its size (after the file's own turn
+// and crop) is allowed; null otherwise. Nothing is decoded yet.
+HeifPointer<heif_image_handle> OpenPrimary(const uint8_t* data, size_t size, HeifPointer<heif_context>& context) {
+  context.reset(heif_context_alloc());
+  if (!context) return nullptr;
+  heif_context_set_maximum_image_size_limit(context.get(), static_cast<int>(CxImage::kMaxSide));
+  if (!Ok(heif_context_read_from_memory_without_copy(context.get(), data, size, nullptr))) return nullptr;
+  heif_image_handle* primary = nullptr;
+  if (!Ok(heif_context_get_primary_image_handle(context.get(), &primary))) return nullptr;
+  HeifPointer<heif_image_handle> handle(primary);
+  if (!CxImage::SizeAllowed(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary)))
+    return nullptr;
+  return handle;
+}
+
 }  // namespace
+
+bool HeifHeaderAccepted(const uint8_t* data, size_t size) {
+  HeifPointer<heif_context> context;
+  return OpenPrimary(data, size, context) != nullptr;
+}
 
 bool DecodeHeif(const uint8_t* data, size_t size, CxImage& image) {
   image.Destroy();
-  HeifPointer<heif_context> context(heif_context_alloc());
-  if (!context) return false;
-  heif_context_set_maximum_image_size_limit(context.get(), static_cast<int>(CxImage::kMaxSide));
-  if (!Ok(heif_context_read_from_memory_without_copy(context.get(), data, size, nullptr))) return false;
-  heif_image_handle* primary = nullptr;
-  if (!Ok(heif_context_get_primary_image_handle(context.get(), &primary))) return false;
-  HeifPointer<heif_image_handle> handle(primary);
-  // The size after the file's own turn and crop; refused before anything is decoded.
-  if (!CxImage::SizeAllowed(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary))) return false;
+  HeifPointer<heif_context> context;
+  const HeifPointer<heif_image_handle> handle = OpenPrimary(data, size, context);
+  if (!handle) return false;
+  heif_image_handle* primary = handle.get();
   const bool alpha = heif_image_handle_has_alpha_channel(primary) != 0;
   HeifPointer<heif_decoding_options> options(heif_decoding_options_alloc());
   if (!options) return false;

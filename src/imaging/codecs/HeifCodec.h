@@ -10,5 +10,8 @@ namespace velmor {
 // picture, 8 bits per channel (deeper pictures are reduced), alpha kept. The file's own turn,
 // mirror and crop are applied by libheif; an EXIF orientation inside it is not applied again.
 bool DecodeHeif(const uint8_t* data, size_t size, CxImage& image);
+// Whether the file's boxes read and its primary picture has an allowed size, without decoding
+// it: the cheap check of a file list (a picture that breaks off further on fails only to decode).
+bool HeifHeaderAccepted(const uint8_t* data, size_t size);
 
 }  // namespace velmor

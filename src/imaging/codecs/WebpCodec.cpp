@@ -75,6 +75,13 @@ bool DecodeWebp(const uint8_t* data, size_t size, CxImage& image) {
   return decoded;
 }
 
+bool WebpHeaderAccepted(const uint8_t* data, size_t size) {
+  const WebPData file{data, size};
+  const std::unique_ptr<WebPDemuxer, WebpDeleter> demuxer(WebPDemux(&file));
+  return demuxer && CxImage::SizeAllowed(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH),
+                                         WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT));
+}
+
 bool EncodeWebp(const CxImage& image, int quality, std::vector<uint8_t>& out) {
   out.clear();
   const int width = image.GetWidth();
