@@ -20,6 +20,10 @@ work=${TMPDIR:-/tmp}/velmor-fuzz-cycle
 max_len=65536
 # Leaks of the system libraries that are not ours to mend (lsan.supp says which).
 export LSAN_OPTIONS=suppressions=$fuzz/lsan.supp
+# The kernel shares the processors between session groups before it looks at nice values: a
+# cycle started in a session of its own would hold a whole core against the work in the
+# foreground. The group's own nice value puts it last there too.
+echo 19 > /proc/self/autogroup 2>/dev/null || true
 
 # Pictures that a tiny input may legitimately describe as large need more room (README.md).
 rss_limit() {
