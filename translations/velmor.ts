@@ -1065,10 +1065,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Some files were not added: Velmor cannot read them as pictures.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Brenwick Velmor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1383,6 +1379,10 @@
     </message>
     <message>
         <source>pictures or pages could not be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files were not added: Velmor cannot read them as pictures.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1061,10 +1061,6 @@
         <translation>Befehle</translation>
     </message>
     <message>
-        <source>Some files were not added: Velmor cannot read them as pictures.</source>
-        <translation>Einige Dateien wurden nicht hinzugefügt: Velmor kann sie nicht als Bilder lesen.</translation>
-    </message>
-    <message>
         <source>Brenwick Velmor</source>
         <translation>Brenwick Velmor</translation>
     </message>
@@ -1384,6 +1380,10 @@
     <message>
         <source>pictures or pages could not be read or written</source>
         <translation>Bilder oder Seiten konnten nicht gelesen oder geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Some files were not added: Velmor cannot read them as pictures.</source>
+        <translation>Einige Dateien wurden nicht hinzugefügt: Velmor kann sie nicht als Bilder lesen.</translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,10 @@ struct AlbumOutcome {
   bool cancelled = false;  // the job control was cancelled before the run ended
   int picturesWritten = 0;
   int pagesWritten = 0;
-  std::string folder;                 // the album folder
-  std::string firstPage;              // full path of the album's first page, once written; empty without pages
-  std::vector<ItemFailure> failures;  // pictures, pages and files that could not be read or written, each once
+  std::string folder;                   // the album folder
+  std::string firstPage;                // full path of the album's first page, once written; empty without pages
+  std::vector<ItemFailure> failures;    // pictures, pages and files that could not be read or written, each once
+  std::vector<std::string> passedOver;  // files of the source folder that are of no picture type
 
   // Made, not cancelled, and nothing failed.
   bool Clean() const { return made && !cancelled && failures.empty(); }

@@ -7,6 +7,7 @@
 
 #include "album/AlbumRunner.h"
 #include "album/WizardRecords.h"
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
 #include "core/PathText.h"
@@ -54,11 +55,6 @@ ExportPassValues SimplePass(const std::string& targetFolder, int size, int quali
 }
 
 }  // namespace
-
-bool IsOwnTemporaryName(const std::string& name) {
-  const std::string prefix = ".velmor-";
-  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
-}
 
 bool IsOneOfTheSources(const std::string& path, const std::vector<SourcePicture>& sources) {
   std::error_code error;

@@ -24,9 +24,6 @@ struct PictureSource {
   bool FromFolder() const { return kind == SourceKind::Folder; }
 };
 
-// The program's own temporary files: ".velmor-" followed by six characters.
-bool IsOwnTemporaryName(const std::string& name);
-
 // Why a template or button file is not copied into an album: its copy would replace one of
 // the run's own pictures (an album made into the pictures' folder).
 inline constexpr const char* kReplacesSourceReason = "not copied: it would replace one of the album's own pictures";

@@ -85,16 +85,6 @@ bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Promp
   return allAdded;
 }
 
-FolderPictures PictureFilesOf(const std::string& folder) {
-  FolderPictures pictures;
-  for (const FolderEntry& entry : ListFolder(folder)) {
-    if (entry.isFolder) continue;
-    const bool picture = FormatOfFileName(entry.name) != kFormatUnknown;
-    (picture ? pictures.files : pictures.passedOver).push_back(JoinPath(folder, entry.name));
-  }
-  return pictures;
-}
-
 void ReportPassedOver(const FolderPictures& pictures) {
   for (const std::string& file : pictures.passedOver)
     ReportProblem("passed over, not a picture type Velmor reads: " + file);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/ArgumentParser.h"
+#include "pictures/FolderPictures.h"
 
 namespace velmor {
 class PictureList;
@@ -33,18 +34,11 @@ PictureSourceChoice ReadPictureSource(ArgumentParser& parser, const std::vector<
 // Fills `list` from a project file or from picture files: a project is opened with its
 // adjustments (its messages told through `prompter`), files are added in the given order and
 // every file that is no readable picture is named on standard error. Nothing is decoded for
-// the list (a batch reads each picture itself): a JPEG is judged by its header, other files
-// are decoded to see that they read, on `workers` threads (0: one per hardware thread). False
+// the list (a batch reads each picture itself): a file is judged by its format's header check
+// where the format has one, else decoded to see that it reads, on `workers` threads (0: one per hardware thread). False
 // when the project cannot be opened or some file was passed over.
 bool LoadPictureList(const PictureSourceChoice& source, PictureList& list, Prompter& prompter, int workers);
 
-// The files of `folder` whose extensions name a picture type, and the other files, each in the
-// sorted listing order; subfolders are in neither.
-struct FolderPictures {
-  std::vector<std::string> files;
-  std::vector<std::string> passedOver;
-};
-FolderPictures PictureFilesOf(const std::string& folder);
 // One line on standard error for each file a folder run passes over, naming it and why.
 void ReportPassedOver(const FolderPictures& pictures);
 

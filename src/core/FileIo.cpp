@@ -125,8 +125,14 @@ bool ReplaceFile(const std::string& path, const std::function<bool(int fd)>& fil
   return ok;
 }
 
+bool IsOwnTemporaryName(const std::string& name) {
+  const std::string prefix = ".velmor-";
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  return ReplaceFile(path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); }, error);
+  return ReplaceFile(
+      path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); }, error);
 }
 
 bool RewriteFileInPlace(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {

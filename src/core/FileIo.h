@@ -24,6 +24,9 @@ bool WriteAll(int fd, const void* data, size_t size);
 // the system permits. A symbolic link at the target's name is replaced by the file, never
 // written through. On failure `error` says why and no temporary file is left behind.
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+// Whether a file name is one of those temporary files (".velmor-" and six characters), which
+// a run that was killed can leave behind.
+bool IsOwnTemporaryName(const std::string& name);
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
 // The same with the bytes written by `fill` into the temporary file's descriptor (false when
 // that failed), for content that comes in pieces.

@@ -45,6 +45,7 @@
 #include "imaging/ColourManagement.h"
 #include "imaging/ImageOrientation.h"
 #include "imaging/WrittenMetadata.h"
+#include "pictures/FolderPictures.h"
 #include "pictures/PictureOrder.h"
 #include "pictures/ThumbnailMaker.h"
 
@@ -372,8 +373,7 @@ void CvantacorDlg::FollowReading() {
     ShowCurrentPicture();
   });
   connect(&reading, &ListPictureReader::FilesLeftOut, this, [this](const std::string& paths) {
-    services_.prompter.tellDetails(FromQt(tr("Some files were not added: Velmor cannot read them as pictures.")), paths,
-                                   "", PromptIcon::Warning);
+    services_.prompter.tellDetails(kFilesNotAddedMessage, paths, "", PromptIcon::Warning);
   });
   connect(&reading, &ListPictureReader::AwaitingChanged, this, &CvantacorDlg::ShowReading);
   ShowReading(reading.Awaiting());

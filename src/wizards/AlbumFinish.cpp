@@ -13,6 +13,7 @@
 #include "library/CTTempLibrary.h"
 #include "library/LibraryActions.h"
 #include "library/TemplateFolders.h"
+#include "pictures/FolderPictures.h"
 #include "pictures/PictureList.h"
 
 namespace velmor {
@@ -87,6 +88,12 @@ void UseDefaultButtons(NavigationSettings& navigation) {
   if (navigation.upImagePath.empty()) navigation.upImagePath = defaults.upImagePath;
 }
 
+// A folder run names the files of the folder it passed over.
+AlbumOutcome WithPassedOver(AlbumOutcome outcome, SourceKind kind, const std::string& folder) {
+  if (outcome.made && kind == SourceKind::Folder) outcome.passedOver = PictureFilesOf(folder).passedOver;
+  return outcome;
+}
+
 }  // namespace
 
 AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFinishContext& context) {
@@ -102,7 +109,7 @@ AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFi
                      simple.useLargePreview == 1, {simple.sourceKind, simple.sourceFolder, &context.pictures, true},
                      outcome);
   }
-  return outcome;
+  return WithPassedOver(std::move(outcome), simple.sourceKind, simple.sourceFolder);
 }
 
 AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFinishContext& context) {
@@ -113,17 +120,19 @@ AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFini
                      records.largeImages.useLargeImages == 1,
                      {records.folders.sourceKind, records.folders.sourceFolder, &context.pictures, false}, outcome);
   }
-  return outcome;
+  return WithPassedOver(std::move(outcome), records.folders.sourceKind, records.folders.sourceFolder);
 }
 
 AlbumOutcome FinishTagAlbum(const TagWizardRecords& records, const AlbumFinishContext& context) {
   if (!MakeDestination(records.folders.destinationFolder, context.prompter)) return {};
+  const SourceKind kind = records.folders.sourceKind;
+  const std::string& folder = records.folders.sourceFolder;
   if (records.navigation.navigationKind != NavigationKind::Picture) {
-    return RunTagAlbum(records, context.pictures, context.prompter, context.job);
+    return WithPassedOver(RunTagAlbum(records, context.pictures, context.prompter, context.job), kind, folder);
   }
   TagWizardRecords withButtons = records;
   UseDefaultButtons(withButtons.navigation);
-  return RunTagAlbum(withButtons, context.pictures, context.prompter, context.job);
+  return WithPassedOver(RunTagAlbum(withButtons, context.pictures, context.prompter, context.job), kind, folder);
 }
 
 void UseSimpleTemplateFile(SimpleSettings& simple, const std::string& templatePath) {

@@ -26,7 +26,8 @@ struct AlbumFinishContext {
 // made album with a library template the copy of the template's files (its template pages,
 // the preview page, its preview picture and its large-page template left out) into the album and, with large pictures, into its
 // "largepages". The Tag Based Finish with picture navigation gives the buttons without a
-// picture the program's own. The records are left as they were.
+// picture the program's own. A run from a folder names in its outcome the folder's files that
+// are of no picture type. The records are left as they were.
 AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFinishContext& context);
 AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFinishContext& context);
 AlbumOutcome FinishTagAlbum(const TagWizardRecords& records, const AlbumFinishContext& context);

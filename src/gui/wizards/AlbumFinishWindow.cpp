@@ -10,6 +10,7 @@
 #include "gui/EngineText.h"
 #include "gui/GuiText.h"
 #include "gui/JobRunner.h"
+#include "pictures/FolderPictures.h"
 
 namespace velmor {
 namespace {
@@ -41,6 +42,11 @@ bool RunAlbumFinish(QWidget* owner, Prompter& prompter, const std::function<bool
       prompter.tell(AlbumFailureReport(outcome), kRunCaption, PromptIcon::Warning);
     }
     return false;
+  }
+  if (!outcome.passedOver.empty()) {
+    std::string paths;
+    for (const std::string& path : outcome.passedOver) paths += (paths.empty() ? "" : "\n") + path;
+    prompter.tellDetails(kFilesNotAddedMessage, paths, kRunCaption, PromptIcon::Warning);
   }
   if (outcome.firstPage.empty()) {
     if (!outcome.failures.empty()) prompter.tell(AlbumFailureReport(outcome), kRunCaption, PromptIcon::Warning);

@@ -22,6 +22,7 @@
 #include "gui/wizards/CTEasyWizFa.h"
 #include "library/CTTempLibrary.h"
 #include "library/LibrarySeeding.h"
+#include "pictures/FolderPictures.h"
 #include "pictures/PictureList.h"
 #include "wizards/LibraryChoice.h"
 
@@ -289,7 +290,9 @@ TEST_F(SimpleFinishTest, MakesAnAlbumFromALibraryTemplateWithLargePreviewAndOffe
                   });
 
   ASSERT_TRUE(Finish(*sheet)) << ::testing::PrintToString(prompter.Texts());
-  EXPECT_TRUE(prompter.messages.empty());
+  // The one file of the folder that is no picture is named.
+  ASSERT_EQ(prompter.Texts(), std::vector<std::string>{kFilesNotAddedMessage});
+  EXPECT_EQ(prompter.messages[0].details, dir.file("holiday/notes.txt"));
   // The pages, the record of the pictures, and the library template's files but its template
   // pages and preview picture.
   EXPECT_EQ(FilesIn(Album()),
