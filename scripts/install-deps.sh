@@ -15,6 +15,7 @@ packages=(
   libheif-dev libwebp-dev liblcms2-dev
   libexiv2-dev  # photo metadata: captions, dates, credit
   libimage-exiftool-perl  # the tests read written metadata back with exiftool
+  chromium chromium-driver python3-selenium imagemagick  # the albums looked at in a real browser
   help2man librsvg2-bin desktop-file-utils appstream
 )
 missing=()

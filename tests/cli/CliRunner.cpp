@@ -17,10 +17,9 @@ namespace velmor::test {
 namespace {
 
 // In the child: the environment, then the program. Never returns.
-[[noreturn]] void ExecProgram(const std::vector<std::string>& arguments,
+[[noreturn]] void ExecProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::map<std::string, std::string>& environment) {
   for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
-  const std::string program = CliProgram();
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -40,6 +39,11 @@ int ExitStatus(pid_t child) {
 std::string CliProgram() { return ProgramFolder() + "velmor-cli"; }
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+  return RunProgram(CliProgram(), arguments, environment);
+}
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::map<std::string, std::string>& environment) {
   // Files rather than pipes: the program may write much to both without a reader going round.
   TempDir capture;
   const std::string outPath = capture.file("out"), errPath = capture.file("err");
@@ -51,7 +55,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::map<std::str
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || err < 0) ::_exit(126);
     ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
-    ExecProgram(arguments, environment);
+    ExecProgram(program, arguments, environment);
   }
   CliRun run;
   run.status = ExitStatus(child);
@@ -65,7 +69,7 @@ CliRun RunCliOnTerminal(const std::vector<std::string>& arguments,
   int terminal = -1;
   const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
   if (child < 0) throw std::runtime_error("forkpty failed");
-  if (child == 0) ExecProgram(arguments, environment);
+  if (child == 0) ExecProgram(CliProgram(), arguments, environment);
   CliRun run;
   char buffer[4096];
   for (;;) {

@@ -15,6 +15,11 @@ struct CliRun {
 // The program under test: velmor-cli beside the test program.
 std::string CliProgram();
 
+// Runs `program` (a path) with `arguments`, standard output and standard error each caught,
+// standard input empty, and `environment` set over the test's own.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::map<std::string, std::string>& environment = {});
+
 // Runs velmor-cli with `arguments`, standard output and standard error each caught, standard
 // input empty, and `environment` set over the test's own (VELMOR_DATA_DIR above all).
 CliRun RunCli(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment = {});

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Albums of every bundled template, looked at in headless Chromium at 390 and 1280 px.
 
-Usage: bench/album_browser_check.py [build/bin/velmor-cli] [work folder]
+Usage: tests/cli/album_browser_check.py [build/bin/velmor-cli] [work folder]
+(the test AlbumInBrowser.BundledTemplatesPassTheBrowserChecks runs it)
 
 Makes twelve photos (ImageMagick; three carry a caption, a date and a camera, one caption
 holding HTML), then with velmor-cli a Simple and a Table Based album of each library template
@@ -31,7 +32,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CLI = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/bin/velmor-cli"))
 WORK = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "/tmp/velmor-browser-check")
 TEMPLATES = ["Dark Gallery", "Light Album", "Minimal"]
