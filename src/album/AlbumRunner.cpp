@@ -17,6 +17,7 @@
 #include "core/Messages.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
+#include "pictures/PictureOrder.h"
 #include "tools/CStringFile.h"
 #include "tools/CTRenamer.h"
 
@@ -190,8 +191,23 @@ bool AlbumRunner::TableSizeUsable() {
 
 void AlbumRunner::ListExported(const std::string& destination, bool large) {
   albumFolder_ = destination;
-  thumbnailNames = NamesIn(JoinPath(destination, "images/thumbnails"));
-  largeImageNames = large ? NamesIn(JoinPath(destination, "images/largeimages")) : std::vector<std::string>();
+  thumbnailNames = InDateOrder(JoinPath(destination, "images/thumbnails"));
+  largeImageNames = large ? InDateOrder(JoinPath(destination, "images/largeimages")) : std::vector<std::string>();
+}
+
+// The pages list an album's pictures by file name. Photos of a folder put in the order they
+// were taken are listed in that order instead (what this run made, then any other picture
+// the album folder holds, by name), which the file names of the pictures need not follow.
+std::vector<std::string> AlbumRunner::InDateOrder(const std::string& folder) const {
+  std::vector<std::string> names = NamesIn(folder);
+  if (FolderOrder() != PictureOrder::DateTaken) return names;
+  const auto place = [&](const std::string& name) {
+    const auto made = exportedFrom.find(JoinPath(folder, name));
+    return made == exportedFrom.end() ? std::numeric_limits<int>::max() : made->second.order;
+  };
+  std::stable_sort(names.begin(), names.end(),
+                   [&](const std::string& a, const std::string& b) { return place(a) < place(b); });
+  return names;
 }
 
 int AlbumRunner::PageCount() const {

@@ -129,9 +129,12 @@ class AlbumRunner {
   // album's folders that are older than this runner: what a run that was killed left behind.
   void RemoveStaleTemporaries(const std::string& destination, bool large, bool nav) const;
   // thumbnailNames, and largeImageNames when `large` (else empty), from the album's picture
-  // folders, in listing order; the program's own temporary files and the high-density copies
-  // ("name@2x.ext" beside "name.ext") are passed over.
+  // folders, in listing order (InDateOrder); the program's own temporary files and the
+  // high-density copies ("name@2x.ext" beside "name.ext") are passed over.
   void ListExported(const std::string& destination, bool large);
+  // The pictures of one of those folders in listing order, or in the order the photos were
+  // taken when the run's folder was put in that order (SetFolderOrder).
+  std::vector<std::string> InDateOrder(const std::string& folder) const;
   // Album pages needed for thumbnailNames at the run's columns x rows.
   int PageCount() const;
 
@@ -245,10 +248,11 @@ class AlbumRunner {
   std::vector<std::string> largePageTemplates;
   RunTally tally;
   // The photo each picture file of this run was made from, by the file's path: where the
-  // picture tags take caption, date and camera from.
+  // picture tags take caption, date and camera from; `order` is the photo's place in the run.
   struct ExportedFrom {
     std::string path;
     std::string title;
+    int order = 0;
   };
   std::map<std::string, ExportedFrom> exportedFrom;
 

@@ -127,7 +127,7 @@ ExportPassValues ExportPassValues::HighDensityPass() const {
 
 void AlbumRunner::RememberSources(const PictureBatch& batch) {
   for (const PlannedPicture& item : batch.Items()) {
-    if (!item.target.empty()) exportedFrom[item.target] = {item.source.path, item.source.title};
+    if (!item.target.empty()) exportedFrom[item.target] = {item.source.path, item.source.title, item.source.index};
   }
 }
 

@@ -22,7 +22,7 @@ void AddPictureSourceOptions(ArgumentParser& parser) {
                  "keep the colour numbers of pictures with a colour profile, not turned into sRGB");
   parser.AddOption("sort", "ORDER",
                    "the order of a folder's pictures: name, or date (taken: the photo's EXIF date, else a date\n"
-                   "in the file name, else the file's time) (name)");
+                   "in the file name, else the file's time; an album's pages follow it) (name)");
   parser.AddOption("metadata", "KEEP",
                    "what written JPEG, PNG and WebP pictures keep of the photos' metadata: credit (artist,\n"
                    "copyright, caption and date taken), all (location included) or none; the orientation is\n"

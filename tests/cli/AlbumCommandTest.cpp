@@ -78,6 +78,13 @@ TEST_F(AlbumCommand, SortedByDateTakenTheAlbumKeepsCreditAndDropsLocation) {
                           "--library-template", "Light Album", "--sort", "date", "--large"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(Names(dir.file("album/images/thumbnails")), ElementsAre("a3.jpg", "b_20230105_1200002.jpg", "c1.jpg"));
+  // The pages show them in the order they were taken, which their file names do not follow.
+  const std::string page = ReadText(dir.file("album/page0.html"));
+  ASSERT_NE(page.find("thumbnails/a3.jpg"), std::string::npos);
+  EXPECT_LT(page.find("thumbnails/c1.jpg"), page.find("thumbnails/b_20230105_1200002.jpg"));
+  EXPECT_LT(page.find("thumbnails/b_20230105_1200002.jpg"), page.find("thumbnails/a3.jpg"));
+  EXPECT_THAT(ReadText(dir.file("album/largepages/c1.html")), HasSubstr("b_20230105_1200002.html"));
+  EXPECT_THAT(ReadText(dir.file("album/largepages/b_20230105_1200002.html")), HasSubstr("a3.html"));
   for (const char* written : {"album/images/thumbnails/a3.jpg", "album/images/largeimages/a3.jpg"}) {
     const std::map<std::string, std::string> tags = ExiftoolTags(dir.file(written));
     EXPECT_EQ(tags.count("IFD0:Artist"), 1u) << written;
