@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "imaging/PhotoFacts.h"
+
 namespace velmor {
 
 // The metadata of the picture file at `path` (JPEG, TIFF, PNG, WebP, HEIF/AVIF and the other
@@ -20,5 +22,8 @@ namespace velmor {
 std::unique_ptr<Exiv2::Image> ReadMetadataOf(const std::string& path);
 // The same for encoded bytes held in memory; `bytes` must outlive the result.
 std::unique_ptr<Exiv2::Image> ReadMetadataOf(const std::vector<uint8_t>& bytes);
+
+// The facts of a photo whose metadata is read (ReadPhotoFacts does the reading).
+PhotoFacts PhotoFactsOf(const Exiv2::Image& image);
 
 }  // namespace velmor

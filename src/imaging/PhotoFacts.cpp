@@ -67,9 +67,9 @@ std::string TextOf(const Data& data, const Key& key) {
 
 std::string ExifText(const Exiv2::ExifData& exif, const char* key) { return TextOf(exif, Exiv2::ExifKey(key)); }
 
-// The x-default entry of a language alternative, else its first.
-std::string XmpDescription(const Exiv2::XmpData& xmp) {
-  const auto found = xmp.findKey(Exiv2::XmpKey("Xmp.dc.description"));
+// An XMP text; of a language alternative the x-default entry, else its first.
+std::string XmpText(const Exiv2::XmpData& xmp, const char* key) {
+  const auto found = xmp.findKey(Exiv2::XmpKey(key));
   if (found == xmp.end()) return {};
   const Exiv2::Value& value = found->value();
   if (value.typeId() != Exiv2::langAlt) return Trimmed(value.toString());
@@ -84,9 +84,17 @@ std::string Caption(const Exiv2::Image& image) {
   const bool placeholder = std::any_of(std::begin(kCameraPlaceholders), std::end(kCameraPlaceholders),
                                        [&](const char* text) { return caption == text; });
   if (placeholder) caption.clear();
-  if (caption.empty()) caption = XmpDescription(image.xmpData());
+  if (caption.empty()) caption = XmpText(image.xmpData(), "Xmp.dc.description");
   if (caption.empty()) caption = TextOf(image.iptcData(), Exiv2::IptcKey("Iptc.Application2.Caption"));
   return caption;
+}
+
+// The first of the EXIF, XMP and IPTC entries that holds a text.
+std::string FirstText(const Exiv2::Image& image, const char* exif, const char* xmp, const char* iptc) {
+  std::string text = ExifText(image.exifData(), exif);
+  if (text.empty()) text = XmpText(image.xmpData(), xmp);
+  if (text.empty()) text = TextOf(image.iptcData(), Exiv2::IptcKey(iptc));
+  return text;
 }
 
 bool StartsWithIgnoringCase(const std::string& text, const std::string& start) {
@@ -108,21 +116,24 @@ std::string Camera(const Exiv2::ExifData& exif) {
 
 }  // namespace
 
-PhotoFacts ReadPhotoFacts(const std::string& path) {
+PhotoFacts PhotoFactsOf(const Exiv2::Image& image) {
   PhotoFacts facts;
-  const std::unique_ptr<Exiv2::Image> image = ReadMetadataOf(path);
-  if (!image) return facts;
   try {
-    const Exiv2::ExifData& exif = image->exifData();
-    facts.caption = Caption(*image);
+    const Exiv2::ExifData& exif = image.exifData();
+    facts.caption = Caption(image);
     facts.dateTaken = ExifText(exif, "Exif.Photo.DateTimeOriginal");
     facts.camera = Camera(exif);
-    facts.artist = ExifText(exif, "Exif.Image.Artist");
-    facts.copyright = ExifText(exif, "Exif.Image.Copyright");
+    facts.artist = FirstText(image, "Exif.Image.Artist", "Xmp.dc.creator", "Iptc.Application2.Byline");
+    facts.copyright = FirstText(image, "Exif.Image.Copyright", "Xmp.dc.rights", "Iptc.Application2.Copyright");
   } catch (...) {
     // A value exiv2 cannot turn into text leaves the facts read so far.
   }
   return facts;
+}
+
+PhotoFacts ReadPhotoFacts(const std::string& path) {
+  const std::unique_ptr<Exiv2::Image> image = ReadMetadataOf(path);
+  return image ? PhotoFactsOf(*image) : PhotoFacts();
 }
 
 }  // namespace velmor

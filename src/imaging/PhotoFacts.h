@@ -9,8 +9,8 @@ struct PhotoFacts {
   std::string caption;    // EXIF ImageDescription, else XMP dc:description, else IPTC Caption
   std::string dateTaken;  // EXIF DateTimeOriginal as written: "YYYY:MM:DD HH:MM:SS"
   std::string camera;     // EXIF Make and Model, the maker's name once
-  std::string artist;     // EXIF Artist
-  std::string copyright;  // EXIF Copyright
+  std::string artist;     // EXIF Artist, else XMP dc:creator, else IPTC By-line
+  std::string copyright;  // EXIF Copyright, else XMP dc:rights, else IPTC Copyright Notice
 };
 
 // The facts of the picture file at `path` (JPEG, TIFF, PNG, WebP, HEIF/AVIF). Reads only the

@@ -25,10 +25,19 @@ constexpr const char* kStaleXmpKeys[] = {"Xmp.tiff.Orientation",     "Xmp.tiff.I
 
 bool CarriesMetadata(int format) { return format == kFormatJpeg || format == kFormatPng || format == kFormatWebp; }
 
-void KeepCredit(const Exiv2::ExifData& source, Exiv2::ExifData& kept) {
+// The credit goes out as EXIF wherever the photo kept it: an artist, copyright or caption
+// written only into XMP or IPTC (as photo libraries often do) is not lost with them.
+void KeepCredit(const Exiv2::Image& source, Exiv2::ExifData& kept) {
+  const Exiv2::ExifData& exif = source.exifData();
   for (const char* key : kCreditKeys) {
-    const auto found = source.findKey(Exiv2::ExifKey(key));
-    if (found != source.end()) kept.add(*found);
+    const auto found = exif.findKey(Exiv2::ExifKey(key));
+    if (found != exif.end()) kept.add(*found);
+  }
+  const PhotoFacts facts = PhotoFactsOf(source);
+  for (const auto& [key, text] :
+       {std::pair{"Exif.Image.Artist", &facts.artist}, std::pair{"Exif.Image.Copyright", &facts.copyright},
+        std::pair{"Exif.Image.ImageDescription", &facts.caption}}) {
+    if (!text->empty() && kept.findKey(Exiv2::ExifKey(key)) == kept.end()) kept[key] = *text;
   }
 }
 
@@ -96,7 +105,7 @@ void CarryMetadata(const std::string& sourcePath, MetadataChoice choice, int for
       KeepAll(*source, *target);
     } else {
       Exiv2::ExifData credit;
-      KeepCredit(source->exifData(), credit);
+      KeepCredit(*source, credit);
       target->setExifData(credit);
     }
     if (!HoldsMetadata(*target)) return;

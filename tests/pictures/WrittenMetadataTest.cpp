@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,6 +84,27 @@ TEST_F(WrittenMetadataTest, CreditKeepsArtistCopyrightCaptionAndDateAndDropsTheR
     EXPECT_EQ(ValueOf(tags, "IFD0:Orientation"), "1") << type;
     for (const char* group : {"GPS", "IFD1", "XMP-dc", "IPTC"}) EXPECT_FALSE(HasGroup(tags, group)) << type << group;
     EXPECT_EQ(ValueOf(tags, "IFD0:Make"), "") << type;
+  }
+}
+
+// Photo libraries often write the credit only into XMP or IPTC: it goes out as EXIF all the
+// same, and the rest of those blocks (a location among them) stays behind.
+TEST_F(WrittenMetadataTest, CreditKeptOnlyInXmpOrIptcGoesOutAsExif) {
+  const std::string xmp = test::WritePicture(source, "xmp.jpg", 40, 30);
+  const std::string iptc = test::WritePicture(source, "iptc.jpg", 40, 30);
+  ASSERT_TRUE(test::Exiftool(
+      {{"-XMP-dc:Creator=Bo Example", "-XMP-dc:Rights=(c) Bo", "-XMP-dc:Description=Dunes",
+        "-XMP-exif:GPSLatitude=52.5", "-XMP-exif:GPSLatitudeRef=N", xmp},
+       {"-IPTC:By-line=Cy Example", "-IPTC:CopyrightNotice=(c) Cy", "-IPTC:Caption-Abstract=Old town", iptc}}));
+  const std::vector<std::array<std::string, 4>> cases = {{xmp, "Bo Example", "(c) Bo", "Dunes"},
+                                                         {iptc, "Cy Example", "(c) Cy", "Old town"}};
+  for (const auto& [path, artist, copyright, caption] : cases) {
+    const Tags tags = test::ExiftoolTags(Write(path, "jpg", MetadataChoice::Credit));
+    EXPECT_EQ(ValueOf(tags, "IFD0:Artist"), artist) << path;
+    EXPECT_EQ(ValueOf(tags, "IFD0:Copyright"), copyright) << path;
+    EXPECT_EQ(ValueOf(tags, "IFD0:ImageDescription"), caption) << path;
+    for (const char* group : {"XMP-dc", "XMP-exif", "IPTC", "GPS"})
+      EXPECT_FALSE(HasGroup(tags, group)) << path << group;
   }
 }
 
