@@ -1385,6 +1385,22 @@
         <source>Some files were not added: Velmor cannot read them as pictures.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A table of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns is more than an album page can hold (at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of each)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor::NumberEdit</name>

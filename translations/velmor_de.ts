@@ -1385,6 +1385,22 @@
         <source>Some files were not added: Velmor cannot read them as pictures.</source>
         <translation>Einige Dateien wurden nicht hinzugefügt: Velmor kann sie nicht als Bilder lesen.</translation>
     </message>
+    <message>
+        <source>A table of </source>
+        <translation>Eine Tabelle mit </translation>
+    </message>
+    <message>
+        <source>rows and </source>
+        <translation>Zeilen und </translation>
+    </message>
+    <message>
+        <source>columns is more than an album page can hold (at most </source>
+        <translation>Spalten ist mehr, als eine Albumseite fassen kann (höchstens </translation>
+    </message>
+    <message>
+        <source>of each)</source>
+        <translation>von beiden)</translation>
+    </message>
 </context>
 <context>
     <name>velmor::NumberEdit</name>

@@ -29,6 +29,11 @@ namespace {
 constexpr const char* kFolderPart = Messages::tr("The folder ");
 constexpr const char* kCannotBeWrittenPart = Messages::tr(" cannot be written: ");
 constexpr const char* kFailureHeading = Messages::tr("pictures or pages could not be read or written");
+// The parts of the message of a table too large, each followed by a number.
+constexpr const char* kTableOfPart = Messages::tr("A table of ");
+constexpr const char* kRowsAndPart = Messages::tr("rows and ");
+constexpr const char* kColumnsTooManyPart = Messages::tr("columns is more than an album page can hold (at most ");
+constexpr const char* kOfEachPart = Messages::tr("of each)");
 
 }  // namespace
 
@@ -45,8 +50,8 @@ std::string AlbumUnfinishedMessage(const AlbumOutcome& outcome) {
 }
 
 std::string OversizedTableMessage(int32_t rows, int32_t columns) {
-  return "A table of " + std::to_string(rows) + " rows and " + std::to_string(columns) +
-         " columns is more than an album page can hold (at most " + std::to_string(kMostTableCells) + " of each)";
+  return kTableOfPart + std::to_string(rows) + " " + kRowsAndPart + std::to_string(columns) + " " +
+         kColumnsTooManyPart + std::to_string(kMostTableCells) + " " + kOfEachPart;
 }
 
 AlbumRunner::AlbumRunner(Prompter& prompter, AlbumRunSettings settings, JobControl* job)

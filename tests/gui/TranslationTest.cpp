@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "album/AlbumRunner.h"
 #include "album/CPrzegladara.h"
 #include "core/RecordingPrompter.h"
 #include "gui/AboutBox.h"
@@ -211,7 +212,7 @@ TEST_F(TranslationTest, EngineMessagesAreShownInTheirTranslatedParts) {
   dir.write("page.htm", "Summer\n");
   FindAndReplace({dir.file("page.htm")}, "Summer", "Winter", told, nullptr);
 
-  const std::pair<std::string, const char*> cases[] = {
+  const std::pair<std::string, std::string> cases[] = {
       {kNoTagMessage, "[Template file must have <velmor_fa> tag]"},
       {kMissingLinkEndMessage, "[ Error on page,  '>' expected]"},
       {PictureStatusText(pictures, 0), "[Repair is on, ][Sharpen is off, ][Actual rotate : ]90"},
@@ -222,6 +223,10 @@ TEST_F(TranslationTest, EngineMessagesAreShownInTheirTranslatedParts) {
       {told.Texts().at(0), "1 [item changed]"},
       {"/home/ann/holiday.vpf", "/home/ann/holiday.vpf"},
       {"Open Project.vpf: the picture cannot be read", "Open Project.vpf: [the picture cannot be read]"},
+      {OversizedTableMessage(65536, 2),
+       "[A table of ]65536 [rows and ]2 [columns is more than an album page can hold "
+       "(at most ]" +
+           std::to_string(kMostTableCells) + " [of each)]"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(EngineText(text).toStdString(), shown) << text;
 }
