@@ -17,8 +17,8 @@ namespace {
 using ::testing::HasSubstr;
 
 TEST(AlbumInBrowser, BundledTemplatesPassTheBrowserChecks) {
-  for (const char* tool : {"/usr/bin/chromium", "/usr/bin/chromedriver", "/usr/bin/python3", "/usr/bin/convert",
-                           "/usr/bin/exiftool"}) {
+  for (const char* tool :
+       {"/usr/bin/chromium", "/usr/bin/chromedriver", "/usr/bin/python3", "/usr/bin/convert", "/usr/bin/exiftool"}) {
     if (!std::filesystem::exists(tool)) GTEST_SKIP() << tool << " is missing";
   }
   if (RunProgram("/usr/bin/python3", {"-c", "import selenium"}).status != 0) GTEST_SKIP() << "Selenium is missing";

@@ -41,7 +41,9 @@ TEST(ArgumentParser, ReadsOptionsFlagsAndOperandsAnywhere) {
     for (const char* name : {"width", "text", "dry-run"}) {
       const auto expected = c.values.find(name);
       EXPECT_EQ(parser.Has(name), expected != c.values.end()) << line << " " << name;
-      if (expected != c.values.end()) EXPECT_EQ(parser.Text(name), expected->second) << line << " " << name;
+      if (expected != c.values.end()) {
+        EXPECT_EQ(parser.Text(name), expected->second) << line << " " << name;
+      }
     }
     EXPECT_EQ(parser.Operands(), c.operands) << line;
     EXPECT_FALSE(parser.HelpRequested()) << line;

@@ -108,7 +108,7 @@ TEST(ThumbnailsCommand, WebpThumbnailsTakeTheirQuality) {
   const std::string photo = WritePicture(dir.file("photo.png"), 240, 180);
   std::map<std::string, uintmax_t> sizes;
   const std::string standard = std::to_string(QualityOfSaveType("webp").standard);
-  for (const std::string quality : {std::string(), std::string("5"), standard, std::string("100")}) {
+  for (const std::string& quality : {std::string(), std::string("5"), standard, std::string("100")}) {
     const std::string out = dir.file("thumbs" + quality);
     std::vector<std::string> arguments = {"thumbnails", "--dest", out,        "--type", "webp",
                                           "--width",    "120",    "--height", "90",     photo};

@@ -38,7 +38,7 @@ class PictureBatchTest : public ::testing::Test {
 };
 
 TEST_F(PictureBatchTest, ItemsAreMadeOnTheirOwnInAnyOrder) {
-  const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 1}, target.path());
+  const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 1, {}}, target.path());
   ASSERT_EQ(batch.Items().size(), 4u);
   EXPECT_EQ(batch.Items()[3].target, target.file("d4.png"));
   for (size_t item : {3u, 0u}) EXPECT_EQ(batch.MakeItem(item), "");
@@ -50,7 +50,7 @@ TEST_F(PictureBatchTest, ItemsAreMadeOnTheirOwnInAnyOrder) {
 }
 
 TEST_F(PictureBatchTest, ACancelledBatchLeavesWholeFilesAndSaysHowFarItGot) {
-  const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path());
+  const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, target.path());
   JobControl* watched = nullptr;
   JobControl job([&](const JobProgress& progress) {
     if (progress.done == 2) watched->Cancel();
@@ -75,7 +75,7 @@ TEST_F(PictureBatchTest, KeptItemsAreNeitherMadeNorReported) {
   const auto keepBAndD = [](const PlannedPicture& item) {
     return item.source.title == "b" || item.source.title == "d";
   };
-  PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path());
+  PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, target.path());
   batch.KeepUnchanged(keepBAndD);
   JobControl job;
   std::vector<char> written;
@@ -85,7 +85,7 @@ TEST_F(PictureBatchTest, KeptItemsAreNeitherMadeNorReported) {
   EXPECT_EQ(Written(), (std::vector<std::string>{"a0.png", "c2.png"}));
 
   test::TempDir large;
-  PictureBatch second = PictureBatch::Plan(sources, recipe, {nullptr, 0}, large.path());
+  PictureBatch second = PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, large.path());
   second.KeepUnchanged([](const PlannedPicture& item) { return item.source.title == "b"; });
   JobControl paired;
   std::vector<char> firstWritten, secondWritten;
@@ -114,9 +114,9 @@ TEST_F(PictureBatchTest, WorkersWriteTheFilesOfOneWorkerByteForByte) {
   test::TempDir alone;
   JobControl job;
   job.SetWorkers(1);
-  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, alone.path()).Run(job), 7);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, alone.path()).Run(job), 7);
   job.SetWorkers(4);
-  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job), 7);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, target.path()).Run(job), 7);
   ASSERT_EQ(Written().size(), 7u);
   for (const std::string& name : Written()) EXPECT_EQ(Bytes(target.file(name)), Bytes(alone.file(name))) << name;
 }
@@ -128,7 +128,7 @@ TEST_F(PictureBatchTest, AFailingPictureAmongWorkersIsReportedInItsPlace) {
     if (finished.size() < static_cast<size_t>(progress.done)) finished.push_back(progress.item);
   });
   job.SetWorkers(3);
-  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job), 3);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, target.path()).Run(job), 3);
   // The failed picture keeps its number: d is still d3.
   EXPECT_EQ(Written(), (std::vector<std::string>{"a0.png", "b1.png", "d3.png"}));
   EXPECT_EQ(job.Failures(), (std::vector<ItemFailure>{{sources[2].path, kUnreadablePictureReason}}));
@@ -143,7 +143,7 @@ TEST_F(PictureBatchTest, OfPicturesNamedAlikeTheLastMakesTheFileAtAnyWorkerCount
   sources[3].index = 0;  // named a0.png, as the first picture
   for (int workers : {1, 4}) {
     test::TempDir out;
-    const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0}, out.path());
+    const PictureBatch batch = PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, out.path());
     JobControl job;
     job.SetWorkers(workers);
     EXPECT_EQ(batch.Run(job), 3) << workers;
@@ -178,15 +178,15 @@ TEST_F(PictureBatchTest, PairedBatchesDecodeOnceAndWriteTheFilesOfTwoRuns) {
   test::TempDir largeFolder, apartSmall, apartLarge;
   JobControl apart;
   apart.SetWorkers(1);
-  PictureBatch::Plan(sources, recipe, {nullptr, 0}, apartSmall.path()).Run(apart);
-  PictureBatch::Plan(sources, large, {nullptr, 1}, apartLarge.path()).Run(apart);
+  PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, apartSmall.path()).Run(apart);
+  PictureBatch::Plan(sources, large, {nullptr, 1, {}}, apartLarge.path()).Run(apart);
 
   std::vector<std::string> finished;
   JobControl job([&](const JobProgress& progress) {
     if (finished.size() < static_cast<size_t>(progress.done)) finished.push_back(FileNameOf(progress.item));
   });
-  const PictureBatch first = PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path());
-  const PictureBatch second = PictureBatch::Plan(sources, large, {nullptr, 1}, largeFolder.path());
+  const PictureBatch first = PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, target.path());
+  const PictureBatch second = PictureBatch::Plan(sources, large, {nullptr, 1, {}}, largeFolder.path());
   job.SetWorkers(3);
   EXPECT_EQ(PictureBatch::RunPaired(first, second, job), 8);
   EXPECT_EQ(Sizes(target.path()), Sizes(apartSmall.path()));
@@ -219,7 +219,7 @@ TEST_F(PictureBatchTest, NeverWritesOverItsOwnSources) {
   CTRenamer keepNames;  // the plain pattern keeps the source name
   for (const auto& c : cases) {
     JobControl job;
-    const PictureBatch batch = PictureBatch::Plan(sources, recipe, {&keepNames, 0}, c.folder);
+    const PictureBatch batch = PictureBatch::Plan(sources, recipe, {&keepNames, 0, {}}, c.folder);
     batch.Run(job);
     std::vector<std::string> refused;
     for (const ItemFailure& failure : job.Failures()) {
@@ -244,7 +244,7 @@ TEST_F(PictureBatchTest, NamesLeavingTheDestinationAreRefused) {
   for (const char* text : {"../../x", "sub/x", "/tmp/x"}) {
     escaping.slots[CTRenamer::kMiddle] = {kSlotCustomName, 1, 1, 1, text, 0};
     JobControl job;
-    EXPECT_EQ(PictureBatch::Plan(sources, recipe, {&escaping, 0}, target.file("out/deep")).Run(job), 0) << text;
+    EXPECT_EQ(PictureBatch::Plan(sources, recipe, {&escaping, 0, {}}, target.file("out/deep")).Run(job), 0) << text;
     ASSERT_EQ(job.Failures().size(), 1u) << text;
     EXPECT_EQ(job.Failures()[0].reason.rfind(kNotAFileNameReason, 0), 0u) << job.Failures()[0].reason;
   }
@@ -257,7 +257,7 @@ TEST_F(PictureBatchTest, APictureThatCannotBeMadeAtTheAskedSizeFails) {
   recipe.resizeMode = ResizeMode::Stretch;
   recipe.width = recipe.height = 65535;
   JobControl job;
-  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0}, target.path()).Run(job), 0);
+  EXPECT_EQ(PictureBatch::Plan(sources, recipe, {nullptr, 0, {}}, target.path()).Run(job), 0);
   EXPECT_EQ(job.Failures(),
             (std::vector<ItemFailure>{{sources[0].path, std::string(kUnmakableSizeReason) + "65535 x 65535"}}));
   EXPECT_TRUE(Written().empty());

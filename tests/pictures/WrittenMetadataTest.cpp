@@ -57,10 +57,12 @@ class WrittenMetadataTest : public ::testing::Test {
     recipe.metadata = metadata;
     const std::string name = TitleOf(path) + "-" + MetadataChoiceWord(metadata);
     const PictureBatch batch =
-        PictureBatch::Plan({{path, name, "jpg", kFormatJpeg, nullptr, 0}}, recipe, {nullptr, 0}, target.path());
+        PictureBatch::Plan({{path, name, "jpg", kFormatJpeg, nullptr, 0}}, recipe, {nullptr, 0, {}}, target.path());
     EXPECT_EQ(batch.MakeItem(0), "");
     const std::string written = batch.Items()[0].target;
-    if (bytes) EXPECT_TRUE(ReadFileBytes(written, *bytes));
+    if (bytes) {
+      EXPECT_TRUE(ReadFileBytes(written, *bytes));
+    }
     return written;
   }
 

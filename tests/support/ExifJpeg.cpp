@@ -26,8 +26,11 @@ std::vector<uint8_t> ExifWithOrientation(int orientation, ExifOrder order) {
 
 std::vector<uint8_t> WithApp1(const std::vector<uint8_t>& jpeg, const std::vector<uint8_t>& payload) {
   const size_t length = payload.size() + 2;
-  std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
-  out.insert(out.end(), {0xFF, 0xE1, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)});
+  std::vector<uint8_t> out;
+  out.reserve(jpeg.size() + 4 + payload.size());
+  out.insert(out.end(), jpeg.begin(), jpeg.begin() + 2);
+  const uint8_t marker[] = {0xFF, 0xE1, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)};
+  out.insert(out.end(), std::begin(marker), std::end(marker));
   out.insert(out.end(), payload.begin(), payload.end());
   out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
   return out;

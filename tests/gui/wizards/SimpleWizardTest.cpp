@@ -208,7 +208,8 @@ class SimpleFinishTest : public SimpleWizardTest {
                         opened.push_back(url);
                         return true;
                       },
-                      nullptr};
+                      nullptr,
+                      {}};
     auto sheet = std::make_unique<CTEasyContener>(records, pictures, engine, services, std::move(links), nullptr);
     sheet->show();
     return sheet;

@@ -10,8 +10,8 @@
 
 #include "AlbumChecks.h"
 #include "GuiTestSupport.h"
-#include "album/PictureRecord.h"
 #include "album/CPrzegladara.h"
+#include "album/PictureRecord.h"
 #include "album/RecordingBrowser.h"
 #include "core/FolderListing.h"
 #include "gui/wizards/CTTabWizard.h"
@@ -78,7 +78,9 @@ class TagSheetTest : public TagWizardTest {
                                                            [this](const QUrl& url) {
                                                              opened.push_back(url);
                                                              return true;
-                                                           }},
+                                                           },
+                                                           nullptr,
+                                                           {}},
                                                nullptr);
     sheet->show();
   }

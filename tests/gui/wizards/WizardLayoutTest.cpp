@@ -82,7 +82,9 @@ TEST_F(WizardLayoutTest, EachStepKeepsTheSizeAndOpensOnItsFirstControl) {
       ASSERT_NE(focused, nullptr);
       EXPECT_EQ(focused->objectName().toStdString(), wizardCase.firstControls[step]);
       for (const QLineEdit* edit : page->findChildren<QLineEdit*>()) {
-        if (edit->isReadOnly()) EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus) << edit->objectName().toStdString();
+        if (edit->isReadOnly()) {
+          EXPECT_FALSE(edit->focusPolicy() & Qt::TabFocus) << edit->objectName().toStdString();
+        }
       }
       const std::vector<QWidget*> chain = TabChain(page, focused);
       ASSERT_GE(chain.size(), 3u);

@@ -241,11 +241,13 @@ TEST_F(WizardRecordsRoadTest, SimpleFinishAfterALoadIsTheCommandLinesAlbum) {
 }
 
 TEST_F(WizardRecordsRoadTest, TagBasedFinishAfterALoadIsTheCommandLinesAlbum) {
-  dir.write("site/large.htm", "<html><body><large>\n<a href=\"<navprev>\">back</a> <a href=\"<navnext>\">on</a>\n"
-                              "</body></html>\n");
-  const std::string tags = dir.write(
-      "site/tags.htm", "<html><body>\n<a href=\"<link1:large.htm>\"><pic1></a>\n<a href=\"<link2:large.htm>\"><pic2></a>\n"
-                       "<p><pagenum> / <totalpages></p>\n</body></html>\n");
+  dir.write("site/large.htm",
+            "<html><body><large>\n<a href=\"<navprev>\">back</a> <a href=\"<navnext>\">on</a>\n"
+            "</body></html>\n");
+  const std::string tags =
+      dir.write("site/tags.htm",
+                "<html><body>\n<a href=\"<link1:large.htm>\"><pic1></a>\n<a href=\"<link2:large.htm>\"><pic2></a>\n"
+                "<p><pagenum> / <totalpages></p>\n</body></html>\n");
   WithWizard<CTTagWizContener>("tagWizard", [&](CTTagWizContener& sheet) {
     SetFolders(sheet, Pictures(), dir.file("unused"));
     Next(sheet);
@@ -275,7 +277,7 @@ TEST_F(WizardRecordsRoadTest, TagBasedFinishAfterALoadIsTheCommandLinesAlbum) {
   ExpectSameAlbums(dir.file("window"), dir.file("cli"));
   // The template's own links: every page's pictures and large pages exist (the template
   // leaves the link of a page's missing second picture and of the first page's way back empty).
-  for (const std::string& page : {"tags01.htm", "tags02.htm", "tags03.htm"}) {
+  for (const std::string page : {"tags01.htm", "tags02.htm", "tags03.htm"}) {
     EXPECT_EQ(MissingLinks(dir.file("window/") + page), std::vector<std::string>{}) << page;
   }
   EXPECT_EQ(FilesIn(dir.file("window")),
@@ -320,7 +322,8 @@ TEST_F(WizardRecordsRoadTest, AnAlbumWithFailuresListsThemOnceAndStillOffersToOp
   const std::string broken = dir.file("pictures/broken.jpg");
   // The picture failed in the thumbnail pass and in the large picture pass: named once.
   EXPECT_EQ(shown.count(QString::fromStdString(broken)), 1) << shown.toStdString();
-  EXPECT_TRUE(shown.startsWith(QStringLiteral("1 pictures or pages could not be read or written:"))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("1 pictures or pages could not be read or written:")))
+      << shown.toStdString();
   ASSERT_EQ(openedUrls.size(), 1u);
   EXPECT_EQ(openedUrls[0].toLocalFile().toStdString(), dir.file("album/album01.htm"));
 }
@@ -336,11 +339,13 @@ TEST_F(WizardRecordsRoadTest, ACancelledRunSaysWhatIsLeft) {
   JobControl job([&job](const JobProgress& progress) {
     if (progress.done == 5) job.Cancel();
   });
-  EXPECT_FALSE(RunAlbumFinish(window.get(), prompter, [](const QUrl&) { return true; }, [&](JobControl&) {
-    return FinishTableAlbum(records, {window->Pictures(), prompter, job, dir.file("data")});
-  }));
-  EXPECT_EQ(prompter.Texts(),
-            std::vector<std::string>{"The album in " + dir.file("album") + " is unfinished: 5 pictures written, no pages"});
+  EXPECT_FALSE(RunAlbumFinish(
+      window.get(), prompter, [](const QUrl&) { return true; },
+      [&](JobControl&) {
+        return FinishTableAlbum(records, {window->Pictures(), prompter, job, dir.file("data")});
+      }));
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"The album in " + dir.file("album") +
+                                                       " is unfinished: 5 pictures written, no pages"});
 }
 
 }  // namespace
