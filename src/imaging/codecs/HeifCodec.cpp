@@ -2,6 +2,7 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -94,6 +95,18 @@ void TakeColourProfile(const heif_image_handle* handle, CxImage& image) {
   if (!profile.empty()) image.SetColourProfile(profile.data(), profile.size());
 }
 
+// The largest side the library may decode for `primary` (it refuses sides of this or more): the
+// sizes it declares, before and after its crop, with room for the blocks a coder pads its
+// pictures to. A grid whose own description claims more, which the declared sizes do not
+// show, would otherwise be allocated whole before the decoding fails.
+int DecodingLimit(const heif_image_handle* primary) {
+  constexpr int kPadding = 128;
+  const int declared =
+      std::max({heif_image_handle_get_width(primary), heif_image_handle_get_height(primary),
+                heif_image_handle_get_ispe_width(primary), heif_image_handle_get_ispe_height(primary)});
+  return (declared + kPadding - 1) / kPadding * kPadding + 1;
+}
+
 // The file's primary picture, once its boxes are read and its size (after the file's own turn
 // and crop) is allowed; null otherwise. Nothing is decoded yet.
 HeifPointer<heif_image_handle> OpenPrimary(const uint8_t* data, size_t size, HeifPointer<heif_context>& context) {
@@ -104,8 +117,9 @@ HeifPointer<heif_image_handle> OpenPrimary(const uint8_t* data, size_t size, Hei
   heif_image_handle* primary = nullptr;
   if (!Ok(heif_context_get_primary_image_handle(context.get(), &primary))) return nullptr;
   HeifPointer<heif_image_handle> handle(primary);
-  if (!CxImage::SizeAllowed(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary)))
-    return nullptr;
+  const int width = heif_image_handle_get_width(primary), height = heif_image_handle_get_height(primary);
+  if (!CxImage::SizeAllowed(width, height)) return nullptr;
+  heif_context_set_maximum_image_size_limit(context.get(), DecodingLimit(primary));
   return handle;
 }
 
