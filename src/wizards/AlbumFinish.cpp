@@ -96,12 +96,15 @@ AlbumOutcome WithPassedOver(AlbumOutcome outcome, SourceKind kind, const std::st
 
 }  // namespace
 
+bool SimpleFinishAllowed(const SimpleSettings& simple, const PictureList& pictures, Prompter& prompter) {
+  const char* refusal = SimpleRefusal(simple, pictures);
+  if (refusal) prompter.tell(refusal, kRunCaption, PromptIcon::Warning);
+  return refusal == nullptr;
+}
+
 AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFinishContext& context) {
   const SimpleSettings& simple = records.simple;
-  if (const char* refusal = SimpleRefusal(simple, context.pictures)) {
-    context.prompter.tell(refusal, kRunCaption, PromptIcon::Warning);
-    return {};
-  }
+  if (!SimpleFinishAllowed(simple, context.pictures, context.prompter)) return {};
   if (!MakeDestination(simple.destinationFolder, context.prompter)) return {};
   AlbumOutcome outcome = RunSimpleAlbum(records, context.pictures, context.prompter, context.job);
   if (outcome.made && !simple.libraryTemplateName.empty()) {

@@ -29,6 +29,9 @@ struct AlbumFinishContext {
 // picture the program's own. A run from a folder names in its outcome the folder's files that
 // are of no picture type. The records are left as they were.
 AlbumOutcome FinishSimpleAlbum(const SimpleWizardRecords& records, const AlbumFinishContext& context);
+// The Simple Finish's own checks (destination, template, source), the first one failed told
+// through `prompter`: a window asks before it starts the run and its progress window.
+bool SimpleFinishAllowed(const SimpleSettings& simple, const PictureList& pictures, Prompter& prompter);
 AlbumOutcome FinishTableAlbum(const TableWizardRecords& records, const AlbumFinishContext& context);
 AlbumOutcome FinishTagAlbum(const TagWizardRecords& records, const AlbumFinishContext& context);
 

@@ -31,6 +31,7 @@ CTEasyContener::CTEasyContener(SimpleWizardRecords& records, const PictureList& 
 
 bool CTEasyContener::validateCurrentPage() {
   if (!page_->PullForLeaving()) return false;
+  if (!SimpleFinishAllowed(records_.simple, pictures_, services_.prompter)) return false;
   return RunAlbumFinish(this, services_.prompter, links_.openUrl, [this](JobControl& job) {
     if (!links_.PicturesReady(records_.simple.sourceKind, job)) return AlbumOutcome{};
     return FinishSimpleAlbum(records_, {pictures_, services_.prompter, job, DataFolder()});
