@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "TestPictures.h"
 #include "imaging/CxImage.h"
+#include "imaging/PictureFormats.h"
 
 namespace velmor {
 namespace {
@@ -392,6 +393,13 @@ TEST(MalformedInputTest, TruncatedDataIsRefused) {
     CxImage image;
     EXPECT_TRUE(image.Decode(bytes.data(), bytes.size(), format)) << format;
     EXPECT_FALSE(image.Decode(nullptr, 0, format));
+    // A format's header check takes the whole file and refuses one cut within its header.
+    if (const PictureHeaderCheck headerAccepted = FindPictureFormat(format)->headerCheck) {
+      EXPECT_TRUE(headerAccepted(bytes.data(), bytes.size())) << format;
+      for (size_t length : {size_t{1}, size_t{7}, size_t{20}}) {
+        EXPECT_FALSE(headerAccepted(bytes.data(), length)) << "format " << format << ", " << length << " bytes";
+      }
+    }
   }
 }
 
@@ -519,6 +527,9 @@ TEST(MalformedInputTest, SmallFilesClaimingLargePicturesAreRefusedBeforeAllocati
   for (const auto& c : cases) {
     CxImage image;
     EXPECT_FALSE(image.Decode(c.bytes.data(), c.bytes.size(), c.format)) << c.what;
+    if (const PictureHeaderCheck headerAccepted = FindPictureFormat(c.format)->headerCheck) {
+      EXPECT_FALSE(headerAccepted(c.bytes.data(), c.bytes.size())) << c.what;
+    }
   }
   EXPECT_LT(PeakMemoryKb() - before, 64 * 1024) << "memory was taken for a picture the file cannot hold";
 }

@@ -189,17 +189,38 @@ bool WritePng(png_structp png, png_infop info, const CxImage& image, std::vector
   return true;
 }
 
-}  // namespace
+// Whether the chunks before the pixels read and the size they give is allowed and fits the file.
+bool HeaderReads(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_user_limits(png, CxImage::kMaxSide, CxImage::kMaxSide);
+  png_read_info(png, info);
+  return CxImage::SizeAllowed(png_get_image_width(png, info), png_get_image_height(png, info)) &&
+         FileCanHoldRows(png, info);
+}
 
-bool DecodePng(const uint8_t* data, size_t size, CxImage& image) {
-  if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
-  ReadHandles handles;
+// The reading handles over `input`; false when the bytes do not begin as a PNG file does.
+bool OpenRead(ReadHandles& handles, MemoryInput& input) {
+  if (input.size < 8 || png_sig_cmp(input.data, 0, 8) != 0) return false;
   handles.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
   if (handles.png == nullptr) return false;
   handles.info = png_create_info_struct(handles.png);
   if (handles.info == nullptr) return false;
-  MemoryInput input{data, size, 0};
   png_set_read_fn(handles.png, &input, ReadFromMemory);
+  return true;
+}
+
+}  // namespace
+
+bool PngHeaderAccepted(const uint8_t* data, size_t size) {
+  ReadHandles handles;
+  MemoryInput input{data, size, 0};
+  return OpenRead(handles, input) && HeaderReads(handles.png, handles.info);
+}
+
+bool DecodePng(const uint8_t* data, size_t size, CxImage& image) {
+  ReadHandles handles;
+  MemoryInput input{data, size, 0};
+  if (!OpenRead(handles, input)) return false;
   std::vector<uint8_t> rows;
   std::vector<png_bytep> rowPointers;
   if (ReadPng(handles.png, handles.info, image, rows, rowPointers)) return true;
