@@ -255,7 +255,20 @@ bool WriteFields(TIFF* tiff, const CxImage& image, bool palette, uint16_t sample
   return ok;
 }
 
+// Whether the first directory gives an allowed size that the file can hold.
+bool LayoutAccepted(TIFF* tiff, const Layout& layout, size_t fileBytes) {
+  return CxImage::SizeAllowed(layout.width, layout.height) && FileCanHoldPicture(tiff, layout, fileBytes);
+}
+
 }  // namespace
+
+bool TiffHeaderAccepted(const uint8_t* data, size_t size) {
+  MemoryFile file;
+  file.data = data;
+  file.size = size;
+  TiffHandle handle(file, "r");
+  return handle.get() != nullptr && LayoutAccepted(handle.get(), ReadLayout(handle.get()), size);
+}
 
 bool DecodeTiff(const uint8_t* data, size_t size, CxImage& image) {
   MemoryFile file;
@@ -266,7 +279,7 @@ bool DecodeTiff(const uint8_t* data, size_t size, CxImage& image) {
   bool ok = false;
   if (tiff != nullptr) {
     Layout layout = ReadLayout(tiff);
-    if (CxImage::SizeAllowed(layout.width, layout.height) && FileCanHoldPicture(tiff, layout, size)) {
+    if (LayoutAccepted(tiff, layout, size)) {
       ok = IsExactLayout(tiff, layout) ? ReadExact(tiff, layout, image) : ReadThroughRgba(tiff, layout, image);
     }
     uint32_t profileSize = 0;
