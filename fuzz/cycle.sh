@@ -93,6 +93,7 @@ run_one() {
   local cpu executions after
   cpu=$(awk '{ print $1 + $2 }' "$work/$t.time" | tail -n 1)
   executions=$(awk '/stat::number_of_executed_units:/ { print $2 }' "$log" | tail -n 1)
+  mkdir -p "$fuzz/findings"  # mended findings are removed from it while a run goes on
   after=$(find "$fuzz/findings" -type f -name "$t-*" | wc -l)
   nice -n 19 "$build/bin/fuzz_$t" -merge=1 -max_len=$max_len -timeout="$(unit_timeout "$t")" \
       -rss_limit_mb="$(rss_limit "$t")" "$merged" "$corpus" "$new" >> "$log" 2>&1 || true
