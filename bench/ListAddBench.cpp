@@ -1,5 +1,6 @@
 // Adding 1000 photos to the main window's picture list (the forty photos of bench/make_photos.sh
-// under distinct names, hard links in a temporary folder), against libjpeg's own 1/8 decode of
+// under distinct names, hard links in a temporary folder; then the same with copies carrying a
+// camera's EXIF block and 160 x 120 thumbnail), against libjpeg's own 1/8 decode of
 // the same files on as many threads as the window's reader uses, the floor of any reader:
 //   - listed: from the add until it returns with every name in the list view;
 //   - longest wait of the window's event loop while the pictures are read (a 10 ms timer);
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -35,6 +37,7 @@
 #include "gui/FileChooser.h"
 #include "gui/GuiServices.h"
 #include "gui/Workspace.h"
+#include "imaging/CxImage.h"
 
 namespace {
 
@@ -143,6 +146,62 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// Copies of the forty photos as a camera writes them: maker, model and a 160 x 120 EXIF
+// thumbnail (made with exiftool); false when exiftool is missing or fails.
+bool MakeCameraCopies(const std::filesystem::path& photos, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  std::string arguments;
+  for (int i = 1; i <= 40; ++i) {
+    const std::string photo = (photos / ("photo" + std::to_string(i) + ".jpg")).string();
+    const std::string thumbnail = (folder / ("thumb" + std::to_string(i) + ".jpg")).string();
+    velmor::CxImage picture;
+    if (!picture.Load(photo, velmor::kFormatJpeg,
+                      [](velmor::PictureSize) {
+                        return velmor::PictureSize{160, 120};
+                      }) ||
+        !picture.Resample(160, 120, 0) || !picture.Save(thumbnail, velmor::kFormatJpeg)) {
+      return false;
+    }
+    arguments += "-Make=Kamera\n-Model=Kamera X100\n-ThumbnailImage<=" + thumbnail + "\n-o\n" +
+                 (folder / ("photo" + std::to_string(i) + ".jpg")).string() + "\n" + photo + "\n-execute\n";
+  }
+  std::string error;
+  const std::string list = (folder / "arguments").string();
+  return velmor::WriteFileAtomically(list, arguments, error) && std::system(("exiftool -q -@ " + list).c_str()) == 0;
+}
+
+// 1000 names for the photos of `folder` (hard links in `links`, the forty over and over).
+std::vector<std::string> ThousandNames(const std::filesystem::path& folder, const std::filesystem::path& links) {
+  std::filesystem::create_directories(links);
+  std::vector<std::string> paths;
+  for (int i = 0; i < kPictures; ++i) {
+    const std::filesystem::path link = links / ("photo" + std::to_string(i) + ".jpg");
+    std::filesystem::create_hard_link(folder / ("photo" + std::to_string(i % 40 + 1) + ".jpg"), link);
+    paths.push_back(link);
+  }
+  return paths;
+}
+
+// The window's add of `paths` against the decoder floor on the same files, alternating.
+void MeasureSet(const char* set, const std::vector<std::string>& paths, int rounds) {
+  std::vector<double> listed, waits, done, cpu, floorDone, floorCpu;
+  double peak = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    const Measure add = InChild([&] { return AddToWindow(paths); });
+    const Measure floor = InChild([&] { return Floor(paths); });
+    std::printf(
+        "%s, round %d: listed %.2f s, longest wait %.3f s, done %.2f s (cpu %.2f s, peak %.0f MiB); "
+        "libjpeg 1/8 %.2f s (cpu %.2f s)\n",
+        set, round, add.listed, add.longestWait, add.done, add.cpu, add.peakMiB, floor.done, floor.cpu);
+    listed.push_back(add.listed), waits.push_back(add.longestWait), done.push_back(add.done), cpu.push_back(add.cpu);
+    floorDone.push_back(floor.done), floorCpu.push_back(floor.cpu), peak = std::max(peak, add.peakMiB);
+  }
+  std::printf("%s, median: listed %.2f s, longest wait %.3f s, icons done %.2f s (cpu %.2f s), peak %.0f MiB\n", set,
+              Median(listed), Median(waits), Median(done), Median(cpu), peak);
+  std::printf("%s, ratio to the decoder floor: wall %.2f, cpu %.2f\n", set, Median(done) / Median(floorDone),
+              Median(cpu) / Median(floorCpu));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,29 +212,12 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   setenv("VELMOR_DATA_DIR", (work / "data").c_str(), 1);
-  std::vector<std::string> paths;
-  for (int i = 0; i < kPictures; ++i) {
-    const std::filesystem::path link = work / ("photo" + std::to_string(i) + ".jpg");
-    std::filesystem::create_hard_link(std::filesystem::path(photos) / ("photo" + std::to_string(i % 40 + 1) + ".jpg"),
-                                      link);
-    paths.push_back(link);
+  MeasureSet("plain photos", ThousandNames(photos, work / "plain"), rounds);
+  if (MakeCameraCopies(photos, work / "camera")) {
+    MeasureSet("with EXIF thumbnails", ThousandNames(work / "camera", work / "camera-names"), rounds);
+  } else {
+    std::printf("with EXIF thumbnails: not measured (exiftool is missing or failed)\n");
   }
-  std::vector<double> listed, waits, done, cpu, floorDone, floorCpu;
-  double peak = 0;
-  for (int round = 1; round <= rounds; ++round) {
-    const Measure add = InChild([&] { return AddToWindow(paths); });
-    const Measure floor = InChild([&] { return Floor(paths); });
-    std::printf(
-        "round %d: listed %.2f s, longest wait %.3f s, done %.2f s (cpu %.2f s, peak %.0f MiB); "
-        "libjpeg 1/8 %.2f s (cpu %.2f s)\n",
-        round, add.listed, add.longestWait, add.done, add.cpu, add.peakMiB, floor.done, floor.cpu);
-    listed.push_back(add.listed), waits.push_back(add.longestWait), done.push_back(add.done), cpu.push_back(add.cpu);
-    floorDone.push_back(floor.done), floorCpu.push_back(floor.cpu), peak = std::max(peak, add.peakMiB);
-  }
-  std::printf("median: listed %.2f s, longest wait %.3f s, icons done %.2f s (cpu %.2f s), peak %.0f MiB\n",
-              Median(listed), Median(waits), Median(done), Median(cpu), peak);
-  std::printf("ratio to the decoder floor: wall %.2f, cpu %.2f\n", Median(done) / Median(floorDone),
-              Median(cpu) / Median(floorCpu));
   std::filesystem::remove_all(work);
   return 0;
 }
