@@ -32,8 +32,13 @@ unsigned TouchPixels(const velmor::CxImage& image) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const velmor::ImageFormat format = velmor::FormatOfExtension(VELMOR_FUZZ_EXTENSION);
   if (format == velmor::kFormatUnknown) std::abort();
+  // A file list judges files by the header check: it must read any input safely and take
+  // every file the reader takes.
+  const velmor::PictureHeaderCheck headerAccepted = velmor::FindPictureFormat(format)->headerCheck;
+  const bool headerTaken = headerAccepted && headerAccepted(data, size);
   velmor::CxImage image;
   if (!image.Decode(data, size, format)) return 0;
+  if (headerAccepted && !headerTaken) std::abort();
   if (!image.IsValid() || !velmor::CxImage::SizeAllowed(image.GetWidth(), image.GetHeight())) std::abort();
   volatile unsigned sink = TouchPixels(image);
   (void)sink;
