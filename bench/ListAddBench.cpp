@@ -4,6 +4,8 @@
 // the same files on as many threads as the window's reader uses, the floor of any reader:
 //   - listed: from the add until it returns with every name in the list view;
 //   - longest wait of the window's event loop while the pictures are read (a 10 ms timer);
+//   - every row with an icon: until each row shows one (a quick one from a camera's thumbnail
+//     or its own);
 //   - done: until every icon and preview copy is in; cpu and peak memory of the whole process.
 // The two alternate over several rounds, each a child process of its own (peak memory its own).
 // Usage: ListAddBench [photo folder (/tmp/velbench/photos)] [rounds (3)]
@@ -44,7 +46,7 @@ namespace {
 constexpr int kPictures = 1000;
 
 struct Measure {
-  double listed = 0, longestWait = 0, done = 0;  // seconds
+  double listed = 0, longestWait = 0, iconsShown = 0, done = 0;  // seconds
   double cpu = 0, peakMiB = 0;
 };
 
@@ -113,6 +115,12 @@ Measure AddToWindow(const std::vector<std::string>& paths) {
     const qint64 now = clock.nsecsElapsed();
     measure.longestWait = std::max(measure.longestWait, (now - last) / 1e9);
     last = now;
+    const auto& entries = workspace.pictures.entries;
+    if (measure.iconsShown == 0 && std::all_of(entries.begin(), entries.end(), [](const velmor::PictureEntry& entry) {
+          return entry.thumbnail.IsValid();
+        })) {
+      measure.iconsShown = now / 1e9;
+    }
     if (workspace.reading.Awaiting() == 0) {
       measure.done = now / 1e9;
       application.quit();
@@ -184,20 +192,23 @@ std::vector<std::string> ThousandNames(const std::filesystem::path& folder, cons
 
 // The window's add of `paths` against the decoder floor on the same files, alternating.
 void MeasureSet(const char* set, const std::vector<std::string>& paths, int rounds) {
-  std::vector<double> listed, waits, done, cpu, floorDone, floorCpu;
+  std::vector<double> listed, waits, shown, done, cpu, floorDone, floorCpu;
   double peak = 0;
   for (int round = 1; round <= rounds; ++round) {
     const Measure add = InChild([&] { return AddToWindow(paths); });
     const Measure floor = InChild([&] { return Floor(paths); });
     std::printf(
-        "%s, round %d: listed %.2f s, longest wait %.3f s, done %.2f s (cpu %.2f s, peak %.0f MiB); "
-        "libjpeg 1/8 %.2f s (cpu %.2f s)\n",
-        set, round, add.listed, add.longestWait, add.done, add.cpu, add.peakMiB, floor.done, floor.cpu);
+        "%s, round %d: listed %.2f s, longest wait %.3f s, every row with an icon %.2f s, done %.2f s (cpu %.2f s, "
+        "peak %.0f MiB); libjpeg 1/8 %.2f s (cpu %.2f s)\n",
+        set, round, add.listed, add.longestWait, add.iconsShown, add.done, add.cpu, add.peakMiB, floor.done, floor.cpu);
     listed.push_back(add.listed), waits.push_back(add.longestWait), done.push_back(add.done), cpu.push_back(add.cpu);
+    shown.push_back(add.iconsShown);
     floorDone.push_back(floor.done), floorCpu.push_back(floor.cpu), peak = std::max(peak, add.peakMiB);
   }
-  std::printf("%s, median: listed %.2f s, longest wait %.3f s, icons done %.2f s (cpu %.2f s), peak %.0f MiB\n", set,
-              Median(listed), Median(waits), Median(done), Median(cpu), peak);
+  std::printf(
+      "%s, median: listed %.2f s, longest wait %.3f s, every row with an icon %.2f s, icons and previews done %.2f s "
+      "(cpu %.2f s), peak %.0f MiB\n",
+      set, Median(listed), Median(waits), Median(shown), Median(done), Median(cpu), peak);
   std::printf("%s, ratio to the decoder floor: wall %.2f, cpu %.2f\n", set, Median(done) / Median(floorDone),
               Median(cpu) / Median(floorCpu));
 }

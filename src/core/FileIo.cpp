@@ -46,6 +46,27 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
   return ok;
 }
 
+bool ReadFileHead(const std::string& path, size_t most, std::vector<uint8_t>& bytes) {
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  std::vector<uint8_t> read(most);
+  size_t filled = 0;
+  bool ok = true;
+  while (filled < most) {
+    const ssize_t count = ::read(fd, read.data() + filled, most - filled);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      ok = count == 0;
+      break;
+    }
+    filled += static_cast<size_t>(count);
+  }
+  ::close(fd);
+  read.resize(filled);
+  if (ok) bytes = std::move(read);
+  return ok;
+}
+
 namespace {
 
 // A new file's bits are the usual permissions of a user's document.

@@ -14,6 +14,8 @@ int OpenRegularFile(const std::string& path);
 
 // Reads a whole regular file; false when it cannot be opened or read, or is no file.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
+// Reads at most `most` bytes from the start of a regular file (fewer when it is shorter).
+bool ReadFileHead(const std::string& path, size_t most, std::vector<uint8_t>& bytes);
 
 // Writes every byte to an open file descriptor, going on after short writes; false on error.
 bool WriteAll(int fd, const void* data, size_t size);

@@ -367,6 +367,7 @@ void CvantacorDlg::FollowReading() {
     model_->EntryRead(row);
     if (row == workspace_.pictures.currentIndex) ShowCurrentPicture();
   });
+  connect(&reading, &ListPictureReader::IconRead, this, [this](int row) { model_->EntryRead(row); });
   connect(&reading, &ListPictureReader::EntryLeaving, this, [this](int row) { model_->EntryLeaving(row); });
   connect(&reading, &ListPictureReader::EntryLeft, this, [this] {
     model_->EntryLeft();

@@ -49,10 +49,18 @@ void ListPictureReader::ListReplaced() {
 void ListPictureReader::Request(Round round, std::vector<PictureReadRequest> requests) {
   const uint64_t number = nextRound_++;
   round.outstanding = static_cast<int>(requests.size());
-  for (PictureReadRequest& request : requests) request.round = number;
+  // The quick icons of cameras' thumbnails first: every row shows its picture within moments,
+  // while the preview copies and true icons follow in list order.
+  std::vector<PictureReadRequest> all;
+  all.reserve(requests.size() * 2);
+  for (const PictureReadRequest& request : requests) all.push_back({request.pictureId, request.path, number, true});
+  for (PictureReadRequest& request : requests) {
+    request.round = number;
+    all.push_back(std::move(request));
+  }
   rounds_[number] = std::move(round);
   SetAwaiting(Awaiting() + static_cast<int>(requests.size()), {});
-  queue_.Add(std::move(requests));
+  queue_.Add(std::move(all));
   if (rounds_[number].outstanding == 0) RoundDone(number);
 }
 
@@ -95,6 +103,15 @@ void ListPictureReader::Apply(const PictureReadRequest& request, FilePictures pi
   // An entry deleted meanwhile is not found; one of a list replaced by a project before this
   // reader heard of it (a message box showing in between) names another file.
   const int row = list_.FindPictureById(request.pictureId);
+  if (request.iconOnly) {
+    // Only until the entry's own pictures are in, and never counted as read.
+    if (row >= 0 && list_.entries[row].picturePath == request.path && list_.entries[row].awaitingPictures &&
+        pictures.thumbnail.IsValid()) {
+      list_.entries[row].thumbnail = std::move(pictures.thumbnail);
+      Q_EMIT IconRead(row);
+    }
+    return;
+  }
   if (row >= 0 && list_.entries[row].picturePath == request.path) {
     if (round.added && !pictures.sizeText) {
       round.leftOut[round.source[request.pictureId]] = 1;

@@ -19,8 +19,9 @@ class PictureList;
 // Makes the preview copies and row icons of the picture list while the window goes on
 // working: a PictureReadQueue reads the files on worker threads in list order, the current
 // picture first, and each result is put into its entry here, on the window's thread, the only
-// thread that changes the list. A file just added that turns out to be no picture leaves the
-// list. A batch that reads the list waits on its own thread until every picture is in
+// thread that changes the list. Before them, quick icons are drawn from the thumbnails cameras
+// store in their photos (IconRead), so that every row shows its picture early. A file just added that turns out to be
+// no picture leaves the list. A batch that reads the list waits on its own thread until every picture is in
 // (WaitUntilRead), so that it never meets an entry still being made or about to leave.
 class ListPictureReader : public QObject {
   Q_OBJECT
@@ -50,6 +51,9 @@ class ListPictureReader : public QObject {
  Q_SIGNALS:
   // The pictures of the entry at `row` are in.
   void PictureRead(int row);
+  // The entry at `row`, still awaiting its pictures, shows a quick icon from its camera's
+  // thumbnail meanwhile.
+  void IconRead(int row);
   // The entry at `row`, whose file is no picture, is about to leave the list, and has left.
   void EntryLeaving(int row);
   void EntryLeft(int row);

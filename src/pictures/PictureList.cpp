@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/FileIo.h"
 #include "core/FolderListing.h"
 #include "core/JobControl.h"
 #include "core/OrderedWorkers.h"
 #include "core/PathText.h"
 #include "core/Prompter.h"
+#include "imaging/EmbeddedThumbnail.h"
 
 namespace velmor {
 
@@ -54,6 +56,20 @@ FilePictures ReadFilePictures(const std::string& path) {
   pictures.previewImage = std::move(picture);
   pictures.sizeText = std::to_string(width) + "x" + std::to_string(height);
   return pictures;
+}
+
+CxImage ReadEmbeddedIcon(const std::string& path) {
+  // The EXIF block comes first and holds at most 64 KiB; the frame header follows the blocks
+  // after it (a colour profile among them).
+  constexpr size_t kHead = 256 * 1024;
+  std::vector<uint8_t> head;
+  CxImage thumbnail;
+  PictureSize full;
+  if (FormatOfFileName(path) != kFormatJpeg || !ReadFileHead(path, kHead, head) ||
+      !ReadEmbeddedThumbnail(head.data(), head.size(), thumbnail, full)) {
+    return {};
+  }
+  return MakeListThumbnail(thumbnail, full.width, full.height);
 }
 
 void TakePictures(PictureEntry& entry, FilePictures pictures, bool withSize) {

@@ -33,7 +33,7 @@ void PictureReadQueue::Add(std::vector<PictureReadRequest> requests) {
 void PictureReadQueue::Prefer(int32_t pictureId) {
   const std::lock_guard lock(mutex_);
   const auto found = std::find_if(waiting_.begin(), waiting_.end(), [pictureId](const PictureReadRequest& request) {
-    return request.pictureId == pictureId;
+    return request.pictureId == pictureId && !request.iconOnly;
   });
   if (found == waiting_.end() || found == waiting_.begin()) return;
   PictureReadRequest preferred = std::move(*found);
@@ -56,7 +56,13 @@ void PictureReadQueue::Work() {
       request = std::move(waiting_.front());
       waiting_.pop_front();
     }
-    deliver_(request, ReadFilePictures(request.path));
+    if (request.iconOnly) {
+      FilePictures icon;
+      icon.thumbnail = ReadEmbeddedIcon(request.path);
+      deliver_(request, std::move(icon));
+    } else {
+      deliver_(request, ReadFilePictures(request.path));
+    }
   }
 }
 

@@ -13,11 +13,13 @@
 namespace velmor {
 
 // One entry of the list whose pictures are to be read: its id and file, and the round of
-// requests it belongs to (the reader's own mark, handed back with the result).
+// requests it belongs to (the reader's own mark, handed back with the result). A request for
+// the quick icon alone (ReadEmbeddedIcon) is delivered with that icon and nothing else.
 struct PictureReadRequest {
   int32_t pictureId = 0;
   std::string path;
   uint64_t round = 0;
+  bool iconOnly = false;
 };
 
 // Reads the preview copies and row icons of list entries on worker threads (one per hardware
@@ -37,7 +39,7 @@ class PictureReadQueue {
 
   // Adds requests behind those waiting, in the order given.
   void Add(std::vector<PictureReadRequest> requests);
-  // The waiting request of `pictureId` goes first; nothing when none waits.
+  // The waiting request of `pictureId` for its pictures goes first; nothing when none waits.
   void Prefer(int32_t pictureId);
   // Drops every waiting request; the ones being read are still delivered.
   void Clear();

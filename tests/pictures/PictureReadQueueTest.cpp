@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Exiftool.h"
 #include "PictureFixtures.h"
 
 namespace velmor {
@@ -72,6 +73,28 @@ TEST(PictureReadQueueTest, ReadsInTheOrderAskedThePreferredFirst) {
   EXPECT_FALSE(got.pictures[6].sizeText);
   EXPECT_FALSE(got.pictures[6].previewImage.IsValid());
   EXPECT_EQ(got.pictures[6].thumbnail.GetWidth(), 50);
+}
+
+// A request for the quick icon gives that icon alone: the camera's thumbnail drawn as the row
+// icon, and nothing for a photo without one.
+TEST(PictureReadQueueTest, IconRequestsGiveTheQuickIconAlone) {
+  test::TempDir dir;
+  const std::string camera = test::WritePicture(dir, "camera.jpg", 400, 300);
+  const std::string plain = test::WritePicture(dir, "plain.jpg", 400, 300);
+  const std::string thumbnail = test::WritePicture(dir, "thumb.jpg", 160, 120);
+  ASSERT_TRUE(test::Exiftool({{"-ThumbnailImage<=" + thumbnail, camera}}));
+  Deliveries got;
+  {
+    PictureReadQueue queue([&](const PictureReadRequest& request, FilePictures read) { got.Take(request, read); }, 1);
+    queue.Add({{1, camera, 1, true}, {2, plain, 1, true}, {1, camera, 1, false}});
+    got.WaitFor(3);
+  }
+  EXPECT_EQ(got.pictures[0].thumbnail.ToRgba(), ReadEmbeddedIcon(camera).ToRgba());
+  EXPECT_EQ(got.pictures[0].thumbnail.GetWidth(), 50);
+  EXPECT_FALSE(got.pictures[0].previewImage.IsValid());
+  EXPECT_FALSE(got.pictures[0].sizeText);
+  EXPECT_FALSE(got.pictures[1].thumbnail.IsValid());
+  EXPECT_EQ(got.pictures[2].sizeText, "400x300");
 }
 
 TEST(PictureReadQueueTest, ClearedRequestsAreNotReadAndLeavingWaitsForTheOneBeingRead) {

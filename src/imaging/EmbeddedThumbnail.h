@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "imaging/CxImage.h"
+
+namespace velmor {
+
+// The small picture a camera stores in a JPEG photo's EXIF block, turned upright as the photo
+// is (while turning is on), with the photo's own size upright in `full`. Only a thumbnail of
+// the photo's shape counts: one with bars added to fit another shape is not taken. `head` is
+// the start of the file, which must hold the EXIF block and the frame header. False when
+// there is no such thumbnail.
+bool ReadEmbeddedThumbnail(const uint8_t* head, size_t size, CxImage& thumbnail, PictureSize& full);
+
+}  // namespace velmor
