@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "imaging/CxImage.h"
+#include "imaging/EmbeddedThumbnail.h"
 #include "imaging/PictureFormats.h"
 
 namespace {
@@ -36,6 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // every file the reader takes.
   const velmor::PictureHeaderCheck headerAccepted = velmor::FindPictureFormat(format)->headerCheck;
   const bool headerTaken = headerAccepted && headerAccepted(data, size);
+  // A JPEG's camera thumbnail is read for the list's quick icons, from the same untrusted bytes.
+  if (format == velmor::kFormatJpeg) {
+    velmor::CxImage thumbnail;
+    velmor::PictureSize full;
+    if (velmor::ReadEmbeddedThumbnail(data, size, thumbnail, full)) {
+      if (!thumbnail.IsValid() || full.width <= 0 || full.height <= 0) std::abort();
+      volatile unsigned thumbnailSink = TouchPixels(thumbnail);
+      (void)thumbnailSink;
+    }
+  }
   velmor::CxImage image;
   if (!image.Decode(data, size, format)) return 0;
   if (headerAccepted && !headerTaken) std::abort();
