@@ -18,15 +18,13 @@ struct ExifDeleter {
   void operator()(ExifData* exif) const { exif_data_unref(exif); }
 };
 
-// Whether a thumbnail of `width` x `height` shows the whole photo of `full` without bars:
-// its sides in the photo's proportion, to the pixel.
-bool SameShape(int width, int height, PictureSize full) {
+}  // namespace
+
+bool HasShapeOf(int width, int height, PictureSize full) {
   const int64_t across = int64_t{width} * full.height;
   const int64_t down = int64_t{height} * full.width;
   return std::llabs(across - down) <= std::min(full.width, full.height);
 }
-
-}  // namespace
 
 bool ReadEmbeddedThumbnail(const uint8_t* head, size_t size, CxImage& thumbnail, PictureSize& full) {
   if (!ReadJpegSize(head, size, full) || full.width <= 0 || full.height <= 0) return false;
@@ -34,7 +32,7 @@ bool ReadEmbeddedThumbnail(const uint8_t* head, size_t size, CxImage& thumbnail,
       exif_data_new_from_data(head, static_cast<unsigned int>(std::min<size_t>(size, UINT_MAX))));
   if (!exif || exif->data == nullptr || exif->size == 0) return false;
   if (!DecodeJpeg(exif->data, exif->size, thumbnail)) return false;
-  if (!SameShape(thumbnail.GetWidth(), thumbnail.GetHeight(), full)) {
+  if (!HasShapeOf(thumbnail.GetWidth(), thumbnail.GetHeight(), full)) {
     thumbnail.Destroy();
     return false;
   }

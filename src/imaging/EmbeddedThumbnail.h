@@ -13,4 +13,8 @@ namespace velmor {
 // there is no such thumbnail.
 bool ReadEmbeddedThumbnail(const uint8_t* head, size_t size, CxImage& thumbnail, PictureSize& full);
 
+// Whether a thumbnail of `width` x `height` shows the whole photo of `full` without bars: its
+// sides in the photo's proportion, to the pixel.
+bool HasShapeOf(int width, int height, PictureSize full);
+
 }  // namespace velmor

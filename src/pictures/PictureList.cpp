@@ -10,6 +10,7 @@
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "imaging/EmbeddedThumbnail.h"
+#include "imaging/codecs/HeifCodec.h"
 
 namespace velmor {
 
@@ -59,17 +60,19 @@ FilePictures ReadFilePictures(const std::string& path) {
 }
 
 CxImage ReadEmbeddedIcon(const std::string& path) {
-  // The EXIF block comes first and holds at most 64 KiB; the frame header follows the blocks
-  // after it (a colour profile among them).
-  constexpr size_t kHead = 256 * 1024;
-  std::vector<uint8_t> head;
+  // A JPEG's EXIF block comes first and holds at most 64 KiB; the frame header follows the
+  // blocks after it (a colour profile among them). HEIF keeps its thumbnail anywhere.
+  constexpr size_t kJpegHead = 256 * 1024;
+  const ImageFormat format = FormatOfFileName(path);
+  std::vector<uint8_t> bytes;
   CxImage thumbnail;
   PictureSize full;
-  if (FormatOfFileName(path) != kFormatJpeg || !ReadFileHead(path, kHead, head) ||
-      !ReadEmbeddedThumbnail(head.data(), head.size(), thumbnail, full)) {
-    return {};
-  }
-  return MakeListThumbnail(thumbnail, full.width, full.height);
+  const bool read = format == kFormatJpeg ? ReadFileHead(path, kJpegHead, bytes) &&
+                                                ReadEmbeddedThumbnail(bytes.data(), bytes.size(), thumbnail, full)
+                    : format == kFormatHeif || format == kFormatAvif
+                        ? ReadFileBytes(path, bytes) && DecodeHeifThumbnail(bytes.data(), bytes.size(), thumbnail, full)
+                        : false;
+  return read ? MakeListThumbnail(thumbnail, full.width, full.height) : CxImage();
 }
 
 void TakePictures(PictureEntry& entry, FilePictures pictures, bool withSize) {

@@ -39,9 +39,9 @@ struct FilePictures {
 // Reads `path` once, reduced, into the pictures its entry keeps. Touches no list, so it may
 // run on any thread.
 FilePictures ReadFilePictures(const std::string& path);
-// The row icon alone, drawn from the thumbnail a camera stored in the photo's EXIF block when
-// it has the photo's shape (ReadEmbeddedThumbnail): a quick icon to show until the file is
-// read. An empty icon when the file has none. Touches no list.
+// The row icon alone, drawn from the thumbnail a camera stored in the photo (a JPEG's EXIF
+// block, a HEIC's or AVIF's own thumbnail) when it has the photo's shape: a quick icon to show
+// until the file is read. An empty icon when the file has none. Touches no list.
 CxImage ReadEmbeddedIcon(const std::string& path);
 // Gives `entry` the pictures read from its file, and their size text when `withSize`; the
 // entry no longer awaits them.

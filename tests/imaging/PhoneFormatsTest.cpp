@@ -9,6 +9,7 @@
 #include "PhoneFormats.h"
 #include "imaging/CxImage.h"
 #include "imaging/PictureFormats.h"
+#include "imaging/codecs/HeifCodec.h"
 
 namespace velmor {
 namespace {
@@ -114,6 +115,35 @@ TEST(PhoneFormats, WebpIsWrittenAtItsQuality) {
   CxImage tooWide;
   ASSERT_TRUE(tooWide.Create(16384, 1));
   EXPECT_FALSE(tooWide.Encode(low, kFormatWebp));
+}
+
+// The thumbnail a phone stores beside the picture is read alone, turned as the picture is,
+// with the picture's size; a file without one gives none.
+TEST(PhoneFormats, HeifThumbnailsAreReadAloneWithThePicturesSize) {
+  const test::RgbaPicture picture = test::RampPicture(320, 240);
+  const struct {
+    const char* what;
+    Bytes file;
+    bool taken;
+    PictureSize thumbnail, full;
+  } cases[] = {
+      {"HEIC", test::WriteHeif(picture, test::HeifExtras().Thumbnail(80)), true, {80, 60}, {320, 240}},
+      {"HEIC turned by its own boxes",
+       test::WriteHeif(picture, test::HeifExtras().Thumbnail(80).Turn(6)),
+       true,
+       {60, 80},
+       {240, 320}},
+      {"AVIF", test::WriteHeif(picture, test::HeifExtras().Avif().Fast().Thumbnail(80)), true, {80, 60}, {320, 240}},
+      {"HEIC without a thumbnail", test::WriteHeif(picture), false, {}, {}},
+  };
+  for (const auto& c : cases) {
+    CxImage thumbnail;
+    PictureSize full;
+    ASSERT_EQ(DecodeHeifThumbnail(c.file.data(), c.file.size(), thumbnail, full), c.taken) << c.what;
+    if (!c.taken) continue;
+    EXPECT_EQ((PictureSize{thumbnail.GetWidth(), thumbnail.GetHeight()}), c.thumbnail) << c.what;
+    EXPECT_EQ(full, c.full) << c.what;
+  }
 }
 
 // Overwrites the width and height of the first "ispe" box (the picture's size as the file

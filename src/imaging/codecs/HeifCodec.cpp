@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imaging/ColourManagement.h"
+#include "imaging/EmbeddedThumbnail.h"
 
 namespace velmor {
 
@@ -130,29 +131,49 @@ bool HeifHeaderAccepted(const uint8_t* data, size_t size) {
   return OpenPrimary(data, size, context) != nullptr;
 }
 
-bool DecodeHeif(const uint8_t* data, size_t size, CxImage& image) {
-  image.Destroy();
-  HeifPointer<heif_context> context;
-  const HeifPointer<heif_image_handle> handle = OpenPrimary(data, size, context);
-  if (!handle) return false;
-  heif_image_handle* primary = handle.get();
-  const bool alpha = heif_image_handle_has_alpha_channel(primary) != 0;
+namespace {
+
+// The picture of `handle` (the primary picture or a thumbnail), 8-bit RGB or RGBA.
+bool DecodeHandle(heif_image_handle* handle, CxImage& image) {
+  const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
   HeifPointer<heif_decoding_options> options(heif_decoding_options_alloc());
   if (!options) return false;
   options->convert_hdr_to_8bit = 1;
   options->strict_decoding = 1;
   heif_image* picture = nullptr;
-  if (!Ok(heif_decode_image(primary, &picture, heif_colorspace_RGB,
+  if (!Ok(heif_decode_image(handle, &picture, heif_colorspace_RGB,
                             alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()))) {
     return false;
   }
   HeifPointer<heif_image> decoded(picture);
-  if (!CopyPixels(picture, alpha, image)) {
-    image.Destroy();
-    return false;
-  }
-  TakeColourProfile(primary, image);
+  if (CopyPixels(picture, alpha, image)) return true;
+  image.Destroy();
+  return false;
+}
+
+}  // namespace
+
+bool DecodeHeif(const uint8_t* data, size_t size, CxImage& image) {
+  image.Destroy();
+  HeifPointer<heif_context> context;
+  const HeifPointer<heif_image_handle> handle = OpenPrimary(data, size, context);
+  if (!handle || !DecodeHandle(handle.get(), image)) return false;
+  TakeColourProfile(handle.get(), image);
   return true;
+}
+
+bool DecodeHeifThumbnail(const uint8_t* data, size_t size, CxImage& thumbnail, PictureSize& full) {
+  thumbnail.Destroy();
+  HeifPointer<heif_context> context;
+  const HeifPointer<heif_image_handle> primary = OpenPrimary(data, size, context);
+  heif_item_id id = 0;
+  if (!primary || heif_image_handle_get_list_of_thumbnail_IDs(primary.get(), &id, 1) != 1) return false;
+  heif_image_handle* found = nullptr;
+  if (!Ok(heif_image_handle_get_thumbnail(primary.get(), id, &found))) return false;
+  const HeifPointer<heif_image_handle> handle(found);
+  full = {heif_image_handle_get_width(primary.get()), heif_image_handle_get_height(primary.get())};
+  if (!HasShapeOf(heif_image_handle_get_width(found), heif_image_handle_get_height(found), full)) return false;
+  return DecodeHandle(found, thumbnail);
 }
 
 }  // namespace velmor

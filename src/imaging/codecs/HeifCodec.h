@@ -13,5 +13,9 @@ bool DecodeHeif(const uint8_t* data, size_t size, CxImage& image);
 // Whether the file's boxes read and its primary picture has an allowed size, without decoding
 // it: the cheap check of a file list (a picture that breaks off further on fails only to decode).
 bool HeifHeaderAccepted(const uint8_t* data, size_t size);
+// The thumbnail a phone stores beside the primary picture, as libheif turns it, with the
+// primary picture's size in `full`; false when the file has none or it is not of the
+// picture's shape (HasShapeOf).
+bool DecodeHeifThumbnail(const uint8_t* data, size_t size, CxImage& thumbnail, PictureSize& full);
 
 }  // namespace velmor
