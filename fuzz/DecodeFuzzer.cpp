@@ -9,6 +9,7 @@
 #include "imaging/CxImage.h"
 #include "imaging/EmbeddedThumbnail.h"
 #include "imaging/PictureFormats.h"
+#include "imaging/codecs/HeifCodec.h"
 
 namespace {
 
@@ -37,11 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // every file the reader takes.
   const velmor::PictureHeaderCheck headerAccepted = velmor::FindPictureFormat(format)->headerCheck;
   const bool headerTaken = headerAccepted && headerAccepted(data, size);
-  // A JPEG's camera thumbnail is read for the list's quick icons, from the same untrusted bytes.
-  if (format == velmor::kFormatJpeg) {
+  // The stored thumbnail of a JPEG, HEIC or AVIF is read for the list's quick icons, from the
+  // same untrusted bytes.
+  const bool heif = format == velmor::kFormatHeif || format == velmor::kFormatAvif;
+  if (format == velmor::kFormatJpeg || heif) {
     velmor::CxImage thumbnail;
     velmor::PictureSize full;
-    if (velmor::ReadEmbeddedThumbnail(data, size, thumbnail, full)) {
+    const bool read = heif ? velmor::DecodeHeifThumbnail(data, size, thumbnail, full)
+                           : velmor::ReadEmbeddedThumbnail(data, size, thumbnail, full);
+    if (read) {
       if (!thumbnail.IsValid() || full.width <= 0 || full.height <= 0) std::abort();
       volatile unsigned thumbnailSink = TouchPixels(thumbnail);
       (void)thumbnailSink;

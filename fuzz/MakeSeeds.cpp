@@ -265,7 +265,8 @@ int main(int argc, char** argv) {
               test::WriteAnimatedWebp({ramp, test::RampPicture(9, 6, false)})});
   WriteSeeds(folder, "heic",
              {test::WriteHeif(ramp, test::HeifExtras().Turn(6)),
-              test::WriteHeif(rampWithAlpha, test::HeifExtras().Quality(50))});
+              test::WriteHeif(rampWithAlpha, test::HeifExtras().Quality(50)),
+              test::WriteHeif(test::RampPicture(32, 24), test::HeifExtras().Thumbnail(8).Turn(6))});
   WriteSeeds(
       folder, "avif",
       {test::WriteHeif(ramp, test::HeifExtras().Avif()), test::WriteHeif(rampWithAlpha, test::HeifExtras().Avif())});
