@@ -95,8 +95,9 @@ run_one() {
   executions=$(awk '/stat::number_of_executed_units:/ { print $2 }' "$log" | tail -n 1)
   mkdir -p "$fuzz/findings"  # mended findings are removed from it while a run goes on
   after=$(find "$fuzz/findings" -type f -name "$t-*" | wc -l)
+  # The merge's own artifacts (inputs the run above already met) stay out of the checkout.
   nice -n 19 "$build/bin/fuzz_$t" -merge=1 -max_len=$max_len -timeout="$(unit_timeout "$t")" \
-      -rss_limit_mb="$(rss_limit "$t")" "$merged" "$corpus" "$new" >> "$log" 2>&1 || true
+      -rss_limit_mb="$(rss_limit "$t")" -artifact_prefix="$work/$t-merge-" "$merged" "$corpus" "$new" >> "$log" 2>&1 || true
   # Keep the old corpus when the merge itself failed (an empty result means it did).
   if [ -n "$(ls -A "$merged")" ]; then
     rm -rf "$corpus.old"
