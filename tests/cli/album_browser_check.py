@@ -14,7 +14,9 @@ page and its second large page are loaded at 390 x 844 (a phone, 3x density) and
   - horizontal overflow (the page wider than the screen),
   - pictures without alt, width or height attributes,
   - files the page asks for that are missing (HTTP 404), pictures that did not load,
-  - layout shift (the summed layout-shift score, which must stay 0),
+  - layout shift (the summed layout-shift score, which must stay below SHIFT_LIMIT: a picture
+    without its size moves the page by far more; on a loaded machine a shift of a few
+    thousandths was seen once on one page, which is printed but not failed),
 and on large pages, the right arrow key leading to the next large page.
 Needs the Debian packages chromium, chromium-driver, python3-selenium and imagemagick.
 Prints one line per page and width; the exit status is 1 when any check failed.
@@ -39,6 +41,7 @@ TEMPLATES = ["Dark Gallery", "Light Album", "Minimal"]
 TAG_EXAMPLE = os.path.join(ROOT, "resources/examples/tag-templates/Dark Gallery/gallery.html")
 WIDTHS = [(390, 844, 3, True), (1280, 800, 1, False)]
 PICTURE_DELAY = 0.25
+SHIFT_LIMIT = 0.01
 missing = []  # paths the server answered 404
 
 
@@ -195,7 +198,7 @@ def main():
                                       ("broken", "not loaded"), ("missing", "missing")]:
                         if r[key]:
                             problems.append("%d %s: %s" % (len(r[key]), text, ", ".join(r[key][:3])))
-                    if r["shift"] > 0:
+                    if r["shift"] >= SHIFT_LIMIT:
                         problems.append("layout shift %.4f" % r["shift"])
                     failed += 1 if problems else 0
                     print("%-5s %-22s %-32s %4d px  %2d pictures (%2d lazy)  shift %.4f  %s" %
