@@ -9,7 +9,6 @@
 #include "imaging/CxImage.h"
 #include "imaging/EmbeddedThumbnail.h"
 #include "imaging/PictureFormats.h"
-#include "imaging/codecs/HeifCodec.h"
 
 namespace {
 
@@ -40,17 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool headerTaken = headerAccepted && headerAccepted(data, size);
   // The stored thumbnail of a JPEG, HEIC or AVIF is read for the list's quick icons, from the
   // same untrusted bytes.
-  const bool heif = format == velmor::kFormatHeif || format == velmor::kFormatAvif;
-  if (format == velmor::kFormatJpeg || heif) {
-    velmor::CxImage thumbnail;
-    velmor::PictureSize full;
-    const bool read = heif ? velmor::DecodeHeifThumbnail(data, size, thumbnail, full)
-                           : velmor::ReadEmbeddedThumbnail(data, size, thumbnail, full);
-    if (read) {
-      if (!thumbnail.IsValid() || full.width <= 0 || full.height <= 0) std::abort();
-      volatile unsigned thumbnailSink = TouchPixels(thumbnail);
-      (void)thumbnailSink;
-    }
+  velmor::CxImage thumbnail;
+  velmor::PictureSize full;
+  if (velmor::ReadStoredThumbnail(data, size, format, thumbnail, full)) {
+    if (!thumbnail.IsValid() || full.width <= 0 || full.height <= 0) std::abort();
+    volatile unsigned thumbnailSink = TouchPixels(thumbnail);
+    (void)thumbnailSink;
   }
   velmor::CxImage image;
   if (!image.Decode(data, size, format)) return 0;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "imaging/ImageOrientation.h"
+#include "imaging/codecs/HeifCodec.h"
 #include "imaging/codecs/JpegCodec.h"
 
 namespace velmor {
@@ -40,6 +41,12 @@ bool ReadEmbeddedThumbnail(const uint8_t* head, size_t size, CxImage& thumbnail,
   TurnUpright(thumbnail, orientation);
   if (orientation >= 5 && orientation <= 8) std::swap(full.width, full.height);
   return true;
+}
+
+bool ReadStoredThumbnail(const uint8_t* data, size_t size, int format, CxImage& thumbnail, PictureSize& full) {
+  if (format == kFormatJpeg) return ReadEmbeddedThumbnail(data, size, thumbnail, full);
+  if (format == kFormatHeif || format == kFormatAvif) return DecodeHeifThumbnail(data, size, thumbnail, full);
+  return false;
 }
 
 }  // namespace velmor

@@ -13,6 +13,11 @@ namespace velmor {
 // there is no such thumbnail.
 bool ReadEmbeddedThumbnail(const uint8_t* head, size_t size, CxImage& thumbnail, PictureSize& full);
 
+// The thumbnail a camera or phone stored in a photo of `format`: a JPEG's EXIF thumbnail
+// (ReadEmbeddedThumbnail, from the file's start) or a HEIC's or AVIF's own (DecodeHeifThumbnail,
+// from the whole file). False for other formats and photos without one.
+bool ReadStoredThumbnail(const uint8_t* data, size_t size, int format, CxImage& thumbnail, PictureSize& full);
+
 // Whether a thumbnail of `width` x `height` shows the whole photo of `full` without bars: its
 // sides in the photo's proportion, to the pixel.
 bool HasShapeOf(int width, int height, PictureSize full);

@@ -10,7 +10,6 @@
 #include "core/PathText.h"
 #include "core/Prompter.h"
 #include "imaging/EmbeddedThumbnail.h"
-#include "imaging/codecs/HeifCodec.h"
 
 namespace velmor {
 
@@ -64,15 +63,13 @@ CxImage ReadEmbeddedIcon(const std::string& path) {
   // blocks after it (a colour profile among them). HEIF keeps its thumbnail anywhere.
   constexpr size_t kJpegHead = 256 * 1024;
   const ImageFormat format = FormatOfFileName(path);
+  if (format != kFormatJpeg && format != kFormatHeif && format != kFormatAvif) return {};
   std::vector<uint8_t> bytes;
   CxImage thumbnail;
   PictureSize full;
-  const bool read = format == kFormatJpeg ? ReadFileHead(path, kJpegHead, bytes) &&
-                                                ReadEmbeddedThumbnail(bytes.data(), bytes.size(), thumbnail, full)
-                    : format == kFormatHeif || format == kFormatAvif
-                        ? ReadFileBytes(path, bytes) && DecodeHeifThumbnail(bytes.data(), bytes.size(), thumbnail, full)
-                        : false;
-  return read ? MakeListThumbnail(thumbnail, full.width, full.height) : CxImage();
+  const bool read = format == kFormatJpeg ? ReadFileHead(path, kJpegHead, bytes) : ReadFileBytes(path, bytes);
+  if (!read || !ReadStoredThumbnail(bytes.data(), bytes.size(), format, thumbnail, full)) return {};
+  return MakeListThumbnail(thumbnail, full.width, full.height);
 }
 
 void TakePictures(PictureEntry& entry, FilePictures pictures, bool withSize) {
