@@ -116,13 +116,11 @@ PictureRecipe ExportPassValues::Recipe() const {
   return {width, height, resizeMode, border, borderWidth, borderColor, pictureType, jpegQuality, WrittenMetadata()};
 }
 
-ExportPassValues ExportPassValues::HighDensityPass() const {
-  ExportPassValues copy = *this;
-  copy.width = width * 2;
-  copy.height = height * 2;
-  copy.borderWidth = borderWidth * 2;
-  copy.highDensity = false;
-  return copy;
+PictureRecipe ExportPassValues::HighDensityRecipe() const {
+  PictureRecipe copies = Recipe();
+  copies.scale = 2;
+  copies.borderWidth = borderWidth * 2;
+  return copies;
 }
 
 void AlbumRunner::RememberSources(const PictureBatch& batch) {
@@ -191,10 +189,9 @@ bool AlbumRunner::ExportPasses(const PictureSource& source, ExportPassValues& th
 // as the pass names its files with "@2x" added; kept like the pass's own pictures when unchanged.
 bool AlbumRunner::ExportHighDensity(const std::vector<SourcePicture>& pictures, const ExportPassValues& pass) {
   if (!pass.highDensity) return true;
-  const ExportPassValues copies = pass.HighDensityPass();
-  PictureBatch batch =
-      PictureBatch::Plan(pictures, copies.Recipe(), {copies.naming, copies.firstNumber, "@2x"}, copies.targetFolder);
-  pictureRecord_.KeepUnchanged(batch, copies.Recipe(), nullptr);
+  const PictureRecipe copies = pass.HighDensityRecipe();
+  PictureBatch batch = PictureBatch::Plan(pictures, copies, {pass.naming, pass.firstNumber, "@2x"}, pass.targetFolder);
+  pictureRecord_.KeepUnchanged(batch, copies, nullptr);
   JobControl unwatched;
   JobControl& job = job_ ? *job_ : unwatched;
   std::vector<char> written;

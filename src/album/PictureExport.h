@@ -55,8 +55,9 @@ struct ExportPassValues {
   bool highDensity = false;
 
   PictureRecipe Recipe() const;
-  // The pass that makes those copies: the box and the border doubled, the names marked "@2x".
-  ExportPassValues HighDensityPass() const;
+  // What those copies are made with: twice the size the box gives each picture (so that a
+  // copy is exactly twice its picture, to the pixel), the border doubled.
+  PictureRecipe HighDensityRecipe() const;
 };
 
 // The passes of the runs that take their values from the wizards' records.

@@ -86,8 +86,9 @@ bool ParseNumber(const std::string& text, Number& value) {
 }
 
 std::string GeometryText(const PictureRecipe& recipe) {
-  return std::to_string(recipe.width) + "x" + std::to_string(recipe.height) + " fit " +
-         std::to_string(static_cast<int>(recipe.resizeMode));
+  const std::string box = std::to_string(recipe.width) + "x" + std::to_string(recipe.height) + " fit " +
+                          std::to_string(static_cast<int>(recipe.resizeMode));
+  return recipe.scale == 1 ? box : box + " times " + std::to_string(recipe.scale);
 }
 
 }  // namespace

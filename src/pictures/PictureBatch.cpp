@@ -88,7 +88,9 @@ int PictureBatch::WorkCount() const {
       std::count_if(items_.begin(), items_.end(), [](const PlannedPicture& item) { return !item.kept; }));
 }
 
-TargetSize PictureBatch::Target() const { return ResizeTargetOf(recipe_.resizeMode, recipe_.width, recipe_.height); }
+TargetSize PictureBatch::Target() const {
+  return ResizeTargetOf(recipe_.resizeMode, recipe_.width, recipe_.height, recipe_.scale);
+}
 
 std::string PictureBatch::MakeItem(size_t item) const {
   const PlannedPicture& planned = items_[item];
@@ -105,9 +107,9 @@ std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
   if (!planned.refusal.empty()) return planned.refusal;
   if (planned.replacedLater || planned.kept) return {};
   const SourcePicture& source = planned.source;
-  if (!ResizeToFit(image, recipe_.resizeMode, recipe_.width, recipe_.height)) {
+  if (!ResizeToFit(image, recipe_.resizeMode, recipe_.width, recipe_.height, recipe_.scale)) {
     const PictureSize full = image.GetSourceSize();
-    const PictureSize size = ResizeTarget(full.width, full.height, recipe_.resizeMode, recipe_.width, recipe_.height);
+    const PictureSize size = Target()(full);
     return kUnmakableSizeReason + std::to_string(size.width) + " x " + std::to_string(size.height);
   }
   if (source.adjustments) ApplyAdjustments(image, *source.adjustments);

@@ -25,7 +25,9 @@ int Truncate(double value) { return static_cast<int>(value); }
 
 }  // namespace
 
-PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height) {
+namespace {
+
+PictureSize BoxTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height) {
   if (pictureWidth <= 0 || pictureHeight <= 0) return {pictureWidth, pictureHeight};
   const float ratio = static_cast<float>(pictureWidth) / static_cast<float>(pictureHeight);
   switch (mode) {
@@ -47,16 +49,23 @@ PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, i
   }
 }
 
-bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height) {
+}  // namespace
+
+PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height, int scale) {
+  const PictureSize box = BoxTarget(pictureWidth, pictureHeight, mode, width, height);
+  return {box.width * scale, box.height * scale};
+}
+
+bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height, int scale) {
   if (!image.IsValid()) return true;
   const PictureSize source = image.GetSourceSize();
-  const PictureSize size = ResizeTarget(source.width, source.height, mode, width, height);
+  const PictureSize size = ResizeTarget(source.width, source.height, mode, width, height, scale);
   // A sliver of a picture keeps at least one pixel across instead of failing to resample.
   return image.Resample(std::max(size.width, 1), std::max(size.height, 1), 0);
 }
 
-TargetSize ResizeTargetOf(ResizeMode mode, int width, int height) {
-  return [=](PictureSize full) { return ResizeTarget(full.width, full.height, mode, width, height); };
+TargetSize ResizeTargetOf(ResizeMode mode, int width, int height, int scale) {
+  return [=](PictureSize full) { return ResizeTarget(full.width, full.height, mode, width, height, scale); };
 }
 
 PixelColor PixelColorOf(uint32_t colour) {

@@ -26,16 +26,16 @@ inline constexpr const char* kChooseFolderTitle = Messages::tr("Choose destinati
 // `width` x `height`; FixWidth; FixHeight; FixProportional scales both sides by width / w
 // when `width` < `height`, else by height / h. Ratios and scales are single precision, results
 // truncated toward zero (400 x 300 with fix width 100 gives 100 x 74). Any other mode keeps
-// the size.
-PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height);
+// the size. Both sides are then multiplied by `scale`.
+PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height, int scale = 1);
 
 // Resamples `image` in place (method 0) to the ResizeTarget of its source size, so that a
 // picture loaded reduced comes out as large as the full one would; an empty picture stays
 // empty. False, leaving the picture as it was, when it cannot be made at that size (over the
 // pixel budget).
-bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height);
+bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height, int scale = 1);
 // What ResizeToFit will make of a picture, for loading it reduced.
-TargetSize ResizeTargetOf(ResizeMode mode, int width, int height);
+TargetSize ResizeTargetOf(ResizeMode mode, int width, int height, int scale = 1);
 
 // When `on`, paints a frame `width` pixels wide in `colour` (0x00BBGGRR) inside the edges
 // of `image`; the size does not change.

@@ -204,6 +204,7 @@ TEST(PictureRecipeText, NamesEveryValueThatDecidesThePicture) {
       [&] { recipe.pictureType = "png"; },
       [&] { recipe.jpegQuality = 50; },
       [&] { recipe.metadata = MetadataChoice::None; },
+      [&] { recipe.scale = 2; },
       [&] { source.format = kFormatPng; },
   };
   for (size_t i = 0; i < changes.size(); ++i) {

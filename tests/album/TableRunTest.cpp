@@ -290,7 +290,7 @@ TEST_F(TableRun, ModernMarkupWithHighDensityCopies) {
             (Lines{"p1_small_02.jpg", "p1_small_02@2x.jpg", "p2_small_03.jpg", "p2_small_03@2x.jpg", "p3_small_04.jpg",
                    "p3_small_04@2x.jpg", "sea_small_01.jpg", "sea_small_01@2x.jpg"}));
   EXPECT_EQ(test::SizeOfPicture(dir.file("album/images/thumbnails/p2_small_03.jpg")), (test::FileSize{66, 49}));
-  EXPECT_EQ(test::SizeOfPicture(dir.file("album/images/thumbnails/p2_small_03@2x.jpg")), (test::FileSize{133, 99}));
+  EXPECT_EQ(test::SizeOfPicture(dir.file("album/images/thumbnails/p2_small_03@2x.jpg")), (test::FileSize{132, 98}));
   EXPECT_FALSE(PathExists(dir.file("album/images/largeimages/sea_big_01@2x.jpg")));
   EXPECT_EQ(Pages(), (Lines{"album01.htm"}));  // the copies are not pictures of the album
 
