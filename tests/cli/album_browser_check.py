@@ -7,16 +7,18 @@ Usage: tests/cli/album_browser_check.py [build/bin/velmor-cli] [work folder]
 Makes twelve photos (ImageMagick; three carry a caption, a date and a camera, one caption
 holding HTML), then with velmor-cli a Simple and a Table Based album of each library template
 (large pictures, modern picture markup, the Table Based ones with high-density copies) and a
-Tag Based album of the Tag Based example. The albums are served over HTTP with every picture
-held back 250 ms, so that the pages lay out before their pictures arrive. Each album's first
+Tag Based album of the Tag Based example. The albums are served over HTTP. Each album's first
 page and its second large page are loaded at 390 x 844 (a phone, 3x density) and at
-1280 x 800, scrolled to the end, and checked for:
+1280 x 800 with every picture held back until the page is laid out, then the pictures are let
+through, the page is scrolled to the end, and it is checked for:
   - horizontal overflow (the page wider than the screen),
   - pictures without alt, width or height attributes,
   - files the page asks for that are missing (HTTP 404), pictures that did not load,
-  - layout shift (the summed layout-shift score, which must stay below SHIFT_LIMIT: a picture
-    without its size moves the page by far more; on a loaded machine a shift of a few
-    thousandths was seen once on one page, which is printed but not failed),
+  - layout shift by the pictures: every picture's place and size, and the page's size, must be
+    the same before the pictures arrive and after (a picture without its size moves what
+    follows it). Held pictures make this exact whatever the machine's load; the browser's
+    layout-shift score is not used, as it also counts a centred table widening when the
+    browser paints it before its last cells are parsed, which no markup prevents,
 and on large pages, the right arrow key leading to the next large page.
 Needs the Debian packages chromium, chromium-driver, python3-selenium and imagemagick.
 Prints one line per page and width; the exit status is 1 when any check failed.
@@ -40,8 +42,8 @@ WORK = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "/tmp/velmor-browse
 TEMPLATES = ["Dark Gallery", "Light Album", "Minimal"]
 TAG_EXAMPLE = os.path.join(ROOT, "resources/examples/tag-templates/Dark Gallery/gallery.html")
 WIDTHS = [(390, 844, 3, True), (1280, 800, 1, False)]
-PICTURE_DELAY = 0.25
-SHIFT_LIMIT = 0.01
+PICTURE_HOLD_LIMIT = 30  # seconds a held picture waits at most
+pictures_released = threading.Event()
 missing = []  # paths the server answered 404
 
 
@@ -79,10 +81,10 @@ def make_albums(photos):
     return albums
 
 
-class SlowPictures(http.server.SimpleHTTPRequestHandler):
+class HeldPictures(http.server.SimpleHTTPRequestHandler):
     def do_GET(self):
         if self.path.lower().endswith((".jpg", ".png", ".gif", ".webp")):
-            time.sleep(PICTURE_DELAY)
+            pictures_released.wait(PICTURE_HOLD_LIMIT)
         try:
             super().do_GET()
         except (BrokenPipeError, ConnectionResetError):
@@ -98,20 +100,38 @@ class SlowPictures(http.server.SimpleHTTPRequestHandler):
 
 
 def serve(folder):
-    handler = functools.partial(SlowPictures, directory=folder)
+    handler = functools.partial(HeldPictures, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
 
-WATCH_SHIFTS = """
-window.__shift = 0;
-new PerformanceObserver(function (list) {
-  list.getEntries().forEach(function (e) { if (!e.hadRecentInput) window.__shift += e.value; });
-}).observe({type: 'layout-shift', buffered: true});
+# Where every picture stands (page coordinates) and how large the page is, as text.
+LAYOUT = """
+var layout = function () {
+  var root = document.documentElement;
+  var places = Array.prototype.map.call(document.images, function (p) {
+    var r = p.getBoundingClientRect();
+    return [r.left + window.scrollX, r.top + window.scrollY, r.width, r.height].map(Math.round).join(",");
+  });
+  return places.join(" ") + " page " + root.scrollWidth + "x" + root.scrollHeight;
+};
 """
 
-LOOK = """
+# The layout once the style sheets and fonts are in and two frames are drawn.
+LAID_OUT = LAYOUT + """
+var done = arguments[arguments.length - 1];
+var wait = function () {
+  var sheets = document.querySelectorAll('link[rel="stylesheet"]');
+  var pending = Array.prototype.some.call(sheets, function (l) { return !l.sheet; });
+  // (document.fonts.ready would wait for the held pictures too)
+  if (pending || document.fonts.status !== "loaded") { setTimeout(wait, 50); return; }
+  requestAnimationFrame(function () { requestAnimationFrame(function () { done(layout()); }); });
+};
+wait();
+"""
+
+LOOK = LAYOUT + """
 var done = arguments[arguments.length - 1];
 var step = function () {
   window.scrollBy(0, window.innerHeight);
@@ -131,7 +151,7 @@ var step = function () {
             return !p.getAttribute('width') || !p.getAttribute('height');
           }).map(function (p) { return p.src; }),
           broken: pictures.filter(function (p) { return p.naturalWidth === 0; }).map(function (p) { return p.src; }),
-          shift: window.__shift
+          layout: layout()
         });
       }, 300);
     });
@@ -146,6 +166,7 @@ def driver():
     for argument in ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--hide-scrollbars"]:
         options.add_argument(argument)
     options.binary_location = "/usr/bin/chromium"
+    options.page_load_strategy = "eager"  # the pictures are held: do not wait for them
     browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     browser.set_script_timeout(60)
     return browser
@@ -163,11 +184,14 @@ def check(browser, url, width, height, scale, mobile):
                             {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
     browser.execute_cdp_cmd("Network.enable", {})
     browser.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-    script = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_SHIFTS})
     del missing[:]
+    pictures_released.clear()
     browser.get(url)
+    before = browser.execute_async_script(LAID_OUT)
+    pictures_released.set()
     result = browser.execute_async_script(LOOK)
-    browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+    result["moved"] = before != result["layout"]
+    result["before"] = before
     result["missing"] = list(missing)
     return result
 
@@ -198,11 +222,11 @@ def main():
                                       ("broken", "not loaded"), ("missing", "missing")]:
                         if r[key]:
                             problems.append("%d %s: %s" % (len(r[key]), text, ", ".join(r[key][:3])))
-                    if r["shift"] >= SHIFT_LIMIT:
-                        problems.append("layout shift %.4f" % r["shift"])
+                    if r["moved"]:
+                        problems.append("the pictures moved the layout: %s became %s" % (r["before"], r["layout"]))
                     failed += 1 if problems else 0
-                    print("%-5s %-22s %-32s %4d px  %2d pictures (%2d lazy)  shift %.4f  %s" %
-                          ("FAIL" if problems else "ok", album, page, width, r["pictures"], r["lazy"], r["shift"],
+                    print("%-5s %-22s %-32s %4d px  %2d pictures (%2d lazy)  %s" %
+                          ("FAIL" if problems else "ok", album, page, width, r["pictures"], r["lazy"],
                            "; ".join(problems)))
             browser.get(base + album + "/largepages/" + large)
             if following not in browser.page_source:
