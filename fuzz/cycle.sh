@@ -79,6 +79,25 @@ write_readme_table() {
   mv "$fuzz/README.md.new" "$fuzz/README.md"
 }
 
+# A unit reported slow or timed out may only have waited for the processor: the cycle runs at
+# the lowest priority, and libFuzzer measures units by the clock. Each such input is run once
+# more, counting its CPU time; one that takes less than half the limit is moved out of
+# findings/ (into the work folder, named in the log) and not counted.
+drop_load_findings() { # target marker
+  local t=$1 limit cpu file
+  limit=$(unit_timeout "$t")
+  find "$fuzz/findings" -type f \( -name "$t-slow-unit-*" -o -name "$t-timeout-*" \) -newer "$2" -print |
+    while read -r file; do
+      /usr/bin/time -f '%U %S' -o "$work/$t.recheck" nice -n 19 "$build/bin/fuzz_$t" -timeout="$limit" \
+          -rss_limit_mb="$(rss_limit "$t")" "$file" > /dev/null 2>&1 || continue
+      cpu=$(awk '{ print $1 + $2 }' "$work/$t.recheck" | tail -n 1)
+      if awk -v c="$cpu" -v l="$limit" 'BEGIN { exit !(c < l / 2) }'; then
+        mv "$file" "$work/"
+        echo "$(date -u +%H:%M:%S) $t: $(basename "$file") took ${cpu} s CPU when run again: load, not a finding"
+      fi
+    done
+}
+
 run_one() {
   local t=$1 corpus=$fuzz/corpus/$1 new=$work/$1.new merged=$work/$1.merged log=$work/$1.log
   mkdir -p "$corpus" "$fuzz/findings" "$work"
@@ -86,6 +105,7 @@ run_one() {
   mkdir -p "$new" "$merged"
   local before
   before=$(find "$fuzz/findings" -type f -name "$t-*" | wc -l)
+  touch "$work/$t.started"
   # GNU time reports the CPU seconds of the fuzzer process; libFuzzer its executions.
   /usr/bin/time -f '%U %S' -o "$work/$t.time" nice -n 19 "$build/bin/fuzz_$t" \
       -max_total_time="$seconds" -max_len=$max_len -timeout="$(unit_timeout "$t")" -report_slow_units="$(unit_timeout "$t")" \
@@ -94,6 +114,7 @@ run_one() {
   cpu=$(awk '{ print $1 + $2 }' "$work/$t.time" | tail -n 1)
   executions=$(awk '/stat::number_of_executed_units:/ { print $2 }' "$log" | tail -n 1)
   mkdir -p "$fuzz/findings"  # mended findings are removed from it while a run goes on
+  drop_load_findings "$t" "$work/$t.started"
   after=$(find "$fuzz/findings" -type f -name "$t-*" | wc -l)
   # The merge's own artifacts (inputs the run above already met) stay out of the checkout.
   nice -n 19 "$build/bin/fuzz_$t" -merge=1 -max_len=$max_len -timeout="$(unit_timeout "$t")" \
