@@ -1,6 +1,7 @@
 #include "pictures/ThumbnailMaker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
@@ -20,12 +21,11 @@ namespace {
 
 // Ratios and scales are single precision; the products and quotients around them are
 // evaluated in double precision and truncated, so a scale stored a little below its exact
-// value (450 / 2000) gives one pixel less (3000 x 2000 into 450 x 450 is 674 x 449).
-int Truncate(double value) { return static_cast<int>(value); }
-
-}  // namespace
-
-namespace {
+// value (450 / 2000) gives one pixel less (3000 x 2000 into 450 x 450 is 674 x 449). Sizes
+// beyond an int (a box of a settings file, scaled) stop at its limit, which no picture reaches.
+int Truncate(double value) {
+  return static_cast<int>(std::clamp(value, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+}
 
 PictureSize BoxTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height) {
   if (pictureWidth <= 0 || pictureHeight <= 0) return {pictureWidth, pictureHeight};
@@ -53,7 +53,7 @@ PictureSize BoxTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int 
 
 PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height, int scale) {
   const PictureSize box = BoxTarget(pictureWidth, pictureHeight, mode, width, height);
-  return {box.width * scale, box.height * scale};
+  return {Truncate(static_cast<double>(box.width) * scale), Truncate(static_cast<double>(box.height) * scale)};
 }
 
 bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height, int scale) {

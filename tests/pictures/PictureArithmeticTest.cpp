@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "pictures/PictureOperations.h"
 #include "pictures/ThumbnailMaker.h"
 
@@ -68,6 +70,27 @@ TEST(ResizeTargetTest, SinglePrecisionRatiosTruncated) {
   for (const auto& c : cases) {
     EXPECT_EQ(ResizeTarget(c.pictureWidth, c.pictureHeight, static_cast<ResizeMode>(c.mode), c.width, c.height),
               c.expected)
+        << c.pictureWidth << "x" << c.pictureHeight << " mode " << c.mode << " box " << c.width << "x" << c.height;
+  }
+}
+
+// High-density copies: twice the size the box gives, so exactly twice the picture; sizes that
+// leave an int (a box from a settings file) stop at its limit.
+TEST(ResizeTargetTest, ScaledSizesDoubleTheFittedSizeAndSaturate) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    int pictureWidth, pictureHeight, mode, width, height, scale;
+    PictureSize expected;
+  } cases[] = {
+      {400, 300, 1, 100, 100, 2, {200, 148}},  // not the 200 x 149 a doubled box gives
+      {1200, 1600, 3, 66, 50, 2, {74, 100}},   // 37 x 50, doubled
+      {400, 300, 0, kMost, kMost, 2, {kMost, kMost}},
+      {1, 65535, 1, kMost, 1, 1, {kMost, kMost}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        ResizeTarget(c.pictureWidth, c.pictureHeight, static_cast<ResizeMode>(c.mode), c.width, c.height, c.scale),
+        c.expected)
         << c.pictureWidth << "x" << c.pictureHeight << " mode " << c.mode << " box " << c.width << "x" << c.height;
   }
 }
