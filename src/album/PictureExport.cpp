@@ -3,9 +3,7 @@
 #include "album/PictureExport.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <limits>
 
 #include "album/AlbumRunner.h"
 #include "album/WizardRecords.h"
@@ -121,9 +119,6 @@ PictureRecipe ExportPassValues::Recipe() const {
 PictureRecipe ExportPassValues::HighDensityRecipe() const {
   PictureRecipe copies = Recipe();
   copies.scale = 2;
-  // (a border wider than any picture, from a settings file, stays so without overflowing)
-  copies.borderWidth = static_cast<int>(std::clamp(int64_t{borderWidth} * 2, int64_t{std::numeric_limits<int>::min()},
-                                                   int64_t{std::numeric_limits<int>::max()}));
   return copies;
 }
 

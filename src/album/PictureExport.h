@@ -55,8 +55,8 @@ struct ExportPassValues {
   bool highDensity = false;
 
   PictureRecipe Recipe() const;
-  // What those copies are made with: twice the size the box gives each picture (so that a
-  // copy is exactly twice its picture, to the pixel), the border doubled.
+  // What those copies are made with: the pass's recipe at scale 2 (so that a copy is exactly
+  // twice its picture, to the pixel, its border twice as wide).
   PictureRecipe HighDensityRecipe() const;
 };
 

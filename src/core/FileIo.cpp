@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -24,23 +26,30 @@ int OpenRegularFile(const std::string& path) {
   return fd;
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-  int fd = OpenRegularFile(path);
-  if (fd < 0) return false;
-  struct stat info;
-  bool ok = ::fstat(fd, &info) == 0;
-  std::vector<uint8_t> read;
-  if (ok) read.reserve(static_cast<size_t>(info.st_size));
+namespace {
+
+// Appends what `fd` holds to `read`, at most `most` bytes; false on a read error.
+bool ReadUpTo(int fd, size_t most, std::vector<uint8_t>& read) {
   uint8_t block[65536];
-  while (ok) {
-    ssize_t count = ::read(fd, block, sizeof block);
+  while (read.size() < most) {
+    const ssize_t count = ::read(fd, block, std::min(sizeof block, most - read.size()));
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      ok = count == 0;
-      break;
-    }
+    if (count <= 0) return count == 0;
     read.insert(read.end(), block, block + count);
   }
+  return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  struct stat info;
+  std::vector<uint8_t> read;
+  bool ok = ::fstat(fd, &info) == 0;
+  if (ok) read.reserve(static_cast<size_t>(info.st_size));
+  ok = ok && ReadUpTo(fd, SIZE_MAX, read);
   ::close(fd);
   if (ok) bytes = std::move(read);
   return ok;
@@ -49,20 +58,9 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 bool ReadFileHead(const std::string& path, size_t most, std::vector<uint8_t>& bytes) {
   const int fd = OpenRegularFile(path);
   if (fd < 0) return false;
-  std::vector<uint8_t> read(most);
-  size_t filled = 0;
-  bool ok = true;
-  while (filled < most) {
-    const ssize_t count = ::read(fd, read.data() + filled, most - filled);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      ok = count == 0;
-      break;
-    }
-    filled += static_cast<size_t>(count);
-  }
+  std::vector<uint8_t> read;
+  const bool ok = ReadUpTo(fd, most, read);
   ::close(fd);
-  read.resize(filled);
   if (ok) bytes = std::move(read);
   return ok;
 }

@@ -20,9 +20,10 @@ class PictureList;
 // working: a PictureReadQueue reads the files on worker threads in list order, the current
 // picture first, and each result is put into its entry here, on the window's thread, the only
 // thread that changes the list. Before them, quick icons are drawn from the thumbnails cameras
-// store in their photos (IconRead), so that every row shows its picture early. A file just added that turns out to be
-// no picture leaves the list. A batch that reads the list waits on its own thread until every picture is in
-// (WaitUntilRead), so that it never meets an entry still being made or about to leave.
+// store in their photos (IconRead), so that every row shows its picture early. A file just
+// added that turns out to be no picture leaves the list. A batch that reads the list waits on
+// its own thread until every picture is in (WaitUntilRead), so that it never meets an entry
+// still being made or about to leave.
 class ListPictureReader : public QObject {
   Q_OBJECT
  public:

@@ -113,7 +113,7 @@ std::string PictureBatch::MakeItemFrom(CxImage image, size_t item) const {
     return kUnmakableSizeReason + std::to_string(size.width) + " x " + std::to_string(size.height);
   }
   if (source.adjustments) ApplyAdjustments(image, *source.adjustments);
-  DrawBorder(image, recipe_.border, recipe_.borderWidth, recipe_.borderColor);
+  DrawBorder(image, recipe_.border, ScaledSide(recipe_.borderWidth, recipe_.scale), recipe_.borderColor);
   if (!SaveAs(image, planned.baseName, source.extension, folder_, recipe_.pictureType, recipe_.jpegQuality, source.path,
               recipe_.metadata)) {
     return kUnwritableFileReason + (planned.target.empty() ? planned.baseName : planned.target);

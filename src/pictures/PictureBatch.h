@@ -40,8 +40,9 @@ struct PictureRecipe {
   std::string pictureType = "jpg";
   int jpegQuality = 100;
   MetadataChoice metadata = MetadataChoice::Credit;
-  // The picture is made at `scale` times the size the box gives: a high-density copy (2) is
-  // then exactly twice its picture, which a page showing either at the same size needs.
+  // The picture is made at `scale` times the size the box gives, its border `scale` times as
+  // wide: a high-density copy (2) is then exactly twice its picture, which a page showing
+  // either at the same size needs.
   int scale = 1;
 };
 

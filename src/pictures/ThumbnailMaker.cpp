@@ -51,9 +51,11 @@ PictureSize BoxTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int 
 
 }  // namespace
 
+int ScaledSide(int side, int scale) { return Truncate(static_cast<double>(side) * scale); }
+
 PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height, int scale) {
   const PictureSize box = BoxTarget(pictureWidth, pictureHeight, mode, width, height);
-  return {Truncate(static_cast<double>(box.width) * scale), Truncate(static_cast<double>(box.height) * scale)};
+  return {ScaledSide(box.width, scale), ScaledSide(box.height, scale)};
 }
 
 bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height, int scale) {

@@ -26,7 +26,7 @@ inline constexpr const char* kChooseFolderTitle = Messages::tr("Choose destinati
 // `width` x `height`; FixWidth; FixHeight; FixProportional scales both sides by width / w
 // when `width` < `height`, else by height / h. Ratios and scales are single precision, results
 // truncated toward zero (400 x 300 with fix width 100 gives 100 x 74). Any other mode keeps
-// the size. Both sides are then multiplied by `scale`.
+// the size. Both sides are then multiplied by `scale` (ScaledSide).
 PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, int width, int height, int scale = 1);
 
 // Resamples `image` in place (method 0) to the ResizeTarget of its source size, so that a
@@ -36,6 +36,10 @@ PictureSize ResizeTarget(int pictureWidth, int pictureHeight, ResizeMode mode, i
 bool ResizeToFit(CxImage& image, ResizeMode mode, int width, int height, int scale = 1);
 // What ResizeToFit will make of a picture, for loading it reduced.
 TargetSize ResizeTargetOf(ResizeMode mode, int width, int height, int scale = 1);
+
+// `side` pixels times `scale`, stopping at the limits of an int (a side from a settings file
+// may be any int), which no picture reaches.
+int ScaledSide(int side, int scale);
 
 // When `on`, paints a frame `width` pixels wide in `colour` (0x00BBGGRR) inside the edges
 // of `image`; the size does not change.
